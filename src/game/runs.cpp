@@ -1,0 +1,7 @@
+#include "game/game.h"
+
+namespace mv {
+
+void Game::FindRuns() {}
+
+}  // namespace mv

@@ -1,0 +1,121 @@
+#include "view/surface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace mv {
+
+Surface::Surface(int width, int height, Pixel back)
+    : width_(width), height_(height), back_(back), px_(static_cast<size_t>(width * height), back) {}
+
+void Surface::SetBackColor(Pixel c) {
+  back_ = c;
+  Clear();
+}
+
+void Surface::Clear() { std::fill(px_.begin(), px_.end(), back_); }
+
+Pixel Surface::GetPixel(int x, int y) const {
+  return Contains(x, y) ? px_[static_cast<size_t>(y * width_ + x)] : 0;
+}
+
+void Surface::SetPixel(int x, int y, Pixel c) {
+  if (Contains(x, y)) px_[static_cast<size_t>(y * width_ + x)] = c;
+}
+
+void Surface::Plot(int x, int y, Pixel c) {
+  // A pen two pixels wide covers the point and the pixels above and to the left of it.
+  for (int dy = 1 - drawWidth_; dy <= 0; ++dy)
+    for (int dx = 1 - drawWidth_; dx <= 0; ++dx) SetPixel(x + dx, y + dy, c);
+}
+
+void Surface::Line(int x1, int y1, int x2, int y2, Pixel c) {
+  const int dx = std::abs(x2 - x1);
+  const int dy = -std::abs(y2 - y1);
+  const int sx = x1 < x2 ? 1 : -1;
+  const int sy = y1 < y2 ? 1 : -1;
+  int err = dx + dy;
+  int x = x1;
+  int y = y1;
+  while (x != x2 || y != y2) {
+    Plot(x, y, c);
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
+  }
+}
+
+void Surface::FilledCircle(int cx, int cy, int radius, Pixel c) {
+  const int outer = radius * radius + radius;
+  const int inner = (radius - 1) * (radius - 1) + (radius - 1);
+  for (int dy = -radius; dy <= radius; ++dy)
+    for (int dx = -radius; dx <= radius; ++dx) {
+      const int d = dx * dx + dy * dy;
+      if (d <= outer) SetPixel(cx + dx, cy + dy, d <= inner ? fill_ : c);
+    }
+}
+
+void Surface::FloodFill(int x, int y, Pixel border) {
+  if (!Contains(x, y) || GetPixel(x, y) == border) return;
+  std::vector<bool> seen(px_.size(), false);
+  std::vector<std::pair<int, int>> todo{{x, y}};
+  while (!todo.empty()) {
+    auto [px, py] = todo.back();
+    todo.pop_back();
+    if (!Contains(px, py)) continue;
+    const size_t i = static_cast<size_t>(py * width_ + px);
+    if (seen[i] || px_[i] == border) continue;
+    seen[i] = true;
+    px_[i] = fill_;
+    todo.push_back({px + 1, py});
+    todo.push_back({px - 1, py});
+    todo.push_back({px, py + 1});
+    todo.push_back({px, py - 1});
+  }
+}
+
+void Surface::PaintScaled(const Surface& source, int x, int y, int w, int h) {
+  const auto& pic = source.StoredPicture().empty() ? source.Pixels() : source.StoredPicture();
+  const int sw = source.Width();
+  const int sh = source.Height();
+  if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) {
+      const int si = (2 * i + 1) * sw / (2 * w);
+      const int sj = (2 * j + 1) * sh / (2 * h);
+      SetPixel(x + i, y + j, pic[static_cast<size_t>(sj * sw + si)]);
+    }
+}
+
+void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, Rop rop) {
+  for (int j = 0; j < h; ++j) {
+    const int dy = y + j;
+    const int syy = sy + j;
+    if (dy < 0 || dy >= dst.Height() || syy < 0 || syy >= src.Height()) continue;
+    for (int i = 0; i < w; ++i) {
+      const int dx = x + i;
+      const int sxx = sx + i;
+      if (dx < 0 || dx >= dst.Width() || sxx < 0 || sxx >= src.Width()) continue;
+      const Pixel s = src.Pixels()[static_cast<size_t>(syy * src.Width() + sxx)];
+      Pixel& d = dst.Pixels()[static_cast<size_t>(dy * dst.Width() + dx)];
+      switch (rop) {
+        case Rop::SrcCopy: d = s; break;
+        case Rop::SrcAnd: d = d & s; break;
+        case Rop::SrcErase: d = s & ~d & 0xFFFFFFu; break;
+        case Rop::SrcInvert: d = d ^ s; break;
+      }
+    }
+  }
+}
+
+int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+}  // namespace mv

@@ -1,0 +1,10 @@
+#include "game/game.h"
+
+namespace mv {
+
+void Game::ComposeView() {}
+void Game::DrawCursor() {}
+void Game::EraseCursor() {}
+void Game::RedrawCursorColumn() {}
+
+}  // namespace mv

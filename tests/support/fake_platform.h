@@ -1,0 +1,75 @@
+// A platform for tests: a virtual clock, keys set by the test, and a log of every sound.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+
+namespace mv::test {
+
+struct SoundCall {
+  std::uint32_t tick;
+  std::string name;
+  int mode;
+};
+
+class FakePlatform : public Platform {
+ public:
+  std::uint32_t Tick() override { return now; }
+  std::int16_t KeyState(int vk) override { return keys.count(vk) && keys[vk] ? -32768 : 0; }
+  void PlaySound(const std::string& name, int mode) override;
+  void SoundRequested(const std::string& name, int mode) override {
+    requested.push_back({now, name, mode});
+  }
+  void Refresh(int, int, int, int) override { ++refreshes; }
+  void MenuChanged(MenuItem) override {}
+  int ColorDepth() override { return depth; }
+  void Unload() override { unloadRequested = true; }
+
+  std::uint32_t now = 1000;
+  std::map<int, bool> keys;
+  std::vector<SoundCall> played;
+  std::vector<SoundCall> requested;
+  // Length of a synchronous sound: the virtual clock moves on by it, as the thread would wait.
+  std::map<std::string, std::uint32_t> soundLength;
+  int refreshes = 0;
+  int depth = 32;
+  bool unloadRequested = false;
+};
+
+// Fills the sprite set and the window background with small distinct pictures, so that drawing
+// can be checked without the artwork.
+void LoadFixtureSprites(Game& g);
+
+// A game on the virtual clock: passes run exactly when something is due.
+class Sim {
+ public:
+  Sim();
+  FakePlatform os;
+  Game game;
+
+  // Runs everything that falls due up to and including now + ms; returns the passes run.
+  int Advance(std::uint32_t ms);
+  // Runs until the condition holds or the limit passes; returns whether it held.
+  template <typename F>
+  bool RunUntil(F cond, std::uint32_t limitMs = 600000) {
+    const std::uint32_t end = os.now + limitMs;
+    while (!cond()) {
+      auto due = game.DueIn();
+      if (!due) return false;
+      if (static_cast<std::int32_t>(os.now + *due - end) > 0) return false;
+      os.now += *due;
+      game.RunDue();
+    }
+    return true;
+  }
+  void Press(int vk) { os.keys[vk] = true; }
+  void Release(int vk) { os.keys[vk] = false; }
+  // Starts a game as the start command does; the loop then runs on Advance.
+  void Start();
+  int passes = 0;
+};
+
+}  // namespace mv::test
