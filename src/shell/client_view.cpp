@@ -88,8 +88,14 @@ void ClientView::Report(int kind, QMouseEvent* event) {
   if (panel >= 0) emit PanelMouse(kind, panel, local.x(), local.y());
 }
 
-void ClientView::mousePressEvent(QMouseEvent* event) { Report(0, event); }
-void ClientView::mouseMoveEvent(QMouseEvent* event) { Report(1, event); }
-void ClientView::mouseReleaseEvent(QMouseEvent* event) { Report(2, event); }
+void ClientView::mousePressEvent(QMouseEvent* event) {
+  Report(0, event);
+}
+void ClientView::mouseMoveEvent(QMouseEvent* event) {
+  Report(1, event);
+}
+void ClientView::mouseReleaseEvent(QMouseEvent* event) {
+  Report(2, event);
+}
 
 }  // namespace mv

@@ -13,11 +13,13 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 bool IsComment(std::string_view line) {
@@ -53,7 +55,8 @@ ProfileFile::Found ProfileFile::Find(std::string_view section, std::string_view 
     } else if (f.section && !line.empty()) {
       f.sectionEnd = next;
       const std::size_t eq = line.find('=');
-      if (!IsComment(line) && eq != std::string_view::npos && SameName(Trim(line.substr(0, eq)), key)) {
+      if (!IsComment(line) && eq != std::string_view::npos &&
+          SameName(Trim(line.substr(0, eq)), key)) {
         f.lineBegin = pos;
         f.lineEnd = eol > pos && text_[eol - 1] == '\r' ? eol - 1 : eol;
         f.value = std::string(Unquote(Trim(line.substr(eq + 1))));

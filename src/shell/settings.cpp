@@ -21,7 +21,9 @@ std::string FileText(const QString& path) {
 }
 
 // The platform's writer takes a text up to its first zero character.
-std::string UpToZero(const std::string& s) { return s.substr(0, s.find('\0')); }
+std::string UpToZero(const std::string& s) {
+  return s.substr(0, s.find('\0'));
+}
 
 }  // namespace
 
