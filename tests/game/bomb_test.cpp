@@ -202,19 +202,25 @@ TEST(BonusPeriod, CountsTenToZeroAndThenGivesThePanelBack) {
 
 TEST(BonusPeriod, ShowsTheCountInThePowerPanel) {
   BombRig s;
+  // Each digit of the strip in a colour of its own, so the panel tells which digit stands where.
+  Surface& strip = s.game.Picture2[56];
+  auto colourOf = [](int d) { return Rgb(20 * d + 10, 200, 100); };
+  for (int y = 0; y < strip.Height(); ++y)
+    for (int x = 0; x < strip.Width(); ++x) strip.SetPixel(x, y, colourOf(x / 11));
+  const Surface& panel = s.game.Picture3[5];
+  auto digitAt = [&](int d, int x) { return panel.GetPixel(x + 5, 6 + 8) == colourOf(d); };
+
   s.EndNow();
   s.Advance(1);
-  const Surface shown10 = s.game.Picture3[5];
-  s.Advance(1000);
-  const Surface shown9 = s.game.Picture3[5];
-  if (shown10.Pixels() == shown9.Pixels()) GTEST_SKIP() << "needs the countdown digits";
-  // Digit d of the strip at x: its inside pixel (5, 8) shows through the mask's black.
-  auto digitAt = [&](const Surface& panel, int d, int x) {
-    return panel.GetPixel(x + 5, 6 + 8) == s.game.Picture2[56].GetPixel(11 * d + 5, 8);
-  };
-  EXPECT_TRUE(digitAt(shown10, 1, 6));
-  EXPECT_TRUE(digitAt(shown10, 0, 16));
-  EXPECT_TRUE(digitAt(shown9, 9, 11));
+  if (panel.GetPixel(16 + 5, 14) != colourOf(0)) GTEST_SKIP() << "needs the countdown digits";
+  EXPECT_TRUE(digitAt(1, 6));
+  EXPECT_TRUE(digitAt(0, 16));
+  for (int t = 9; t >= 0; --t) {
+    s.Advance(1000);
+    EXPECT_TRUE(digitAt(t, 11)) << t;
+    EXPECT_EQ(panel.GetPixel(10, 14), s.game.Picture2[58].GetPixel(10, 14)) << t;
+    EXPECT_EQ(panel.GetPixel(22, 14), s.game.Picture2[58].GetPixel(22, 14)) << t;
+  }
 }
 
 TEST(BonusPeriod, APauseLengthensIt) {

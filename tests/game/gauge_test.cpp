@@ -67,10 +67,12 @@ TEST(Gauge, ACollectedColourPulsesEveryTenthOfASecond) {
 }
 
 TEST(Gauge, IconIsDrawnAtItsPulseSizeCentredInItsPlace) {
-  GTEST_SKIP() << "needs the scaled copy of the throw sequence";
   GaugeRig s;
   s.Collect({1});
   s.game.StartGauge();
+  s.game.MakeScaledBlock(1, 21);
+  if (s.game.Picture2[42].GetPixel(10, 10) == Palette[0])
+    GTEST_SKIP() << "needs the scaled copy of the throw sequence";
   const int x = 22 * 1 + 3;
   const int y = 3;
   // Sizes 21, 19, 17: the square's top-left corner moves in by one pixel each time.
