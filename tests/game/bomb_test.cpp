@@ -345,5 +345,43 @@ TEST(BombOverlap, BombAfterALandingNeverScoresARunTwice) {
   for (int c = 1; c <= 5; ++c) EXPECT_EQ(s.game.Board[1][c], kEmpty) << c;
 }
 
+TEST(BombOverlap, ABlockPromotedDuringTheBombIsNotThrownDuringItsErase) {
+  Sim s;
+  s.game.FixedSeed = 7;
+  s.Start();
+  s.game.PowerLevel = 1;
+  s.game.DropInterval = s.game.BaseInterval = 100;  // the next block reaches the edge in 2.7 s
+  // A run of three waits for the bonus period; the blue thrown into column 7 makes no run.
+  for (int c = 1; c <= 3; ++c) s.game.Board[1][c] = 0;
+  s.game.Piece[2] = 2;
+  s.game.CursorCol = 7;
+  s.game.FindLandRow();
+  if (!s.RunUntil([&] { return s.game.Ready == 1; }, 500)) GTEST_SKIP() << "needs the throw";
+  s.Press(VK_SPACE);
+  const bool landed = s.RunUntil(
+      [&] { return s.game.ThrowStage == 0 && s.game.Ready == 0 && s.game.SlotOn[4] == -1; }, 3000);
+  s.Release(VK_SPACE);
+  if (!landed) GTEST_SKIP() << "needs the throw sequence";
+  s.Press(VK_B);
+  s.Advance(1);
+  s.Release(VK_B);
+  ASSERT_EQ(s.game.BombActive, 1);
+
+  bool erased = false;
+  bool thrownDuringErase = false;
+  s.RunUntil(
+      [&] {
+        erased = erased || s.game.EraseStep != 0;
+        thrownDuringErase = thrownDuringErase || (s.game.EraseStep != 0 && s.game.ThrowStage != 0);
+        return erased && s.game.EraseStep == 0;
+      },
+      10000);
+  if (!erased) GTEST_SKIP() << "needs the run search and the erase";
+  EXPECT_FALSE(thrownDuringErase);
+  for (int c = 1; c <= 3; ++c) EXPECT_EQ(s.game.Board[1][c], kEmpty) << c;
+  EXPECT_EQ(s.game.Ready, 1) << "the block still waits, and goes on now";
+  EXPECT_EQ(s.game.SlotOn[3], -1);
+}
+
 }  // namespace
 }  // namespace mv::test
