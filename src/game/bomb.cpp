@@ -44,9 +44,10 @@ bool GaugeComplete(const Game& g) {
 
 // The bomb can be set off in the moments between a landing and the next promotion, so other
 // sequences may still run beside it. Its end searches the well and may start an erase, which
-// must not meet an erase, a landing, a throw or a power-up already under way: the same runs would
-// be scored twice, or a block could be thrown into a well that is being erased. So the end waits
-// until the well is quiet, and never during a pause, when the slots are put aside.
+// must not meet an erase, a landing, a throw or a power-up already under way (or due: a full gauge
+// waits for its completion tick): the same runs would be scored twice, a block could be thrown
+// into a well that is being erased, or a power-up would re-time the countdown's slot. So the end
+// waits until the well is quiet, and never during a pause, when the slots are put aside.
 bool BombMustWait(const Game& g) {
   return g.Paused == 1 || g.EraseStep != 0 || g.ThrowStage != 0 || g.SlotOn[2] == -1 ||
          g.SlotOn[4] == -1 || g.PowerUpStep != 0 || GaugeComplete(g);
