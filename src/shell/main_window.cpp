@@ -79,7 +79,6 @@ void MainWindow::BuildMenus() {
     if (e.item == MenuItem::QUIT || e.item == MenuItem::VERSION) e.menu->addSeparator();
     QAction* a = e.menu->addAction(QString::fromUtf8(e.caption));
     actions_[static_cast<int>(e.item)] = a;
-    a->setCheckable(e.item == MenuItem::PAUSEG || e.item == MenuItem::SE);
     connect(a, &QAction::triggered, this, [this, item = e.item] { Command(item); });
     SyncMenu(e.item);
   }
@@ -89,7 +88,10 @@ void MainWindow::SyncMenu(MenuItem item) {
   QAction* a = action(item);
   if (!a) return;
   a->setEnabled(game_.MenuIsEnabled(item));
-  a->setChecked(game_.MenuIsChecked(item));
+  // Only a check mark that is shown is drawn: an unchecked item looks like any other.
+  const bool checked = game_.MenuIsChecked(item);
+  a->setCheckable(checked);
+  a->setChecked(checked);
 }
 
 void MainWindow::Command(MenuItem item) {

@@ -1,5 +1,6 @@
 #include "shell/version_dialog.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +12,15 @@ namespace {
 // caption of 19 leave this much inside.
 constexpr QSize kOuterSize(185, 108);
 constexpr QSize kClientSize(179, 83);
+// The label has a fixed width; a large desktop font is made smaller until the text fits it.
+void FitText(QLabel* label) {
+  QFont font = label->font();
+  while (QFontMetrics(font).horizontalAdvance(label->text()) > label->width() &&
+         font.pointSizeF() > 6)
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  label->setFont(font);
+}
+
 }  // namespace
 
 VersionDialog::VersionDialog(QWidget* parent, std::function<void()> onHiddenKey)
@@ -28,6 +38,7 @@ VersionDialog::VersionDialog(QWidget* parent, std::function<void()> onHiddenKey)
   label_ = new QLabel(VersionText(), this);
   label_->setGeometry(56, 16, 113, 17);
   label_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  FitText(label_);
 
   ok_ = new QPushButton(QStringLiteral("OK"), this);
   ok_->setGeometry(56, 48, 65, 25);

@@ -1,6 +1,7 @@
 // The version box: its layout, its modality that freezes a running game, and its hidden key.
 #include "shell/version_dialog.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -42,6 +43,8 @@ TEST_F(VersionDialogTest, LayoutOfTheBox) {
   EXPECT_EQ(box.Label1()->geometry(), QRect(56, 16, 113, 17));
   EXPECT_EQ(box.Label1()->text(), "Morvandelsik v1.01");
   EXPECT_TRUE(box.Label1()->alignment() & Qt::AlignHCenter);
+  EXPECT_LE(QFontMetrics(box.Label1()->font()).horizontalAdvance(box.Label1()->text()), 113)
+      << "the whole text fits the label";
   EXPECT_EQ(box.Command1()->text(), "OK");
   EXPECT_EQ(box.Command1()->geometry(), QRect(56, 48, 65, 25));
   // Centred over the main window, both measured with their frames (185 x 108 for the box).
