@@ -91,9 +91,9 @@ void ProfileFile::Set(std::string_view section, std::string_view key, std::strin
   }
   const std::size_t at = f.section ? f.sectionEnd : text_.size();
   // A last line without its line break gets one before anything is added after it.
-  const std::string lead = at == text_.size() && !text_.empty() && text_.back() != '\n' ? br : "";
+  const std::string gap = at == text_.size() && !text_.empty() && text_.back() != '\n' ? br : "";
   const std::string header = f.section ? "" : "[" + std::string(section) + "]" + br;
-  text_.insert(at, lead + header + line + br);
+  text_.insert(at, gap + header + line + br);
 }
 
 }  // namespace mv
