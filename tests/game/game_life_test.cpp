@@ -98,17 +98,21 @@ TEST(Pause, DimsTheViewWithTheWordPauseAt42By94) {
   Game& g = s.game;
   s.Advance(100);
   s.Pause();
-  const Surface& view = g.Picture1[0];
-  Surface dimmed = g.Picture1[1];
-  BitBlt(dimmed, 0, 0, 147, 210, g.Picture1[2], 0, 0, SRCAND);
-  Surface word = dimmed;
-  g.TransparentDraw(word, 42, 94, 63, 21, 69, 70);
-  const auto& px = view.Pixels();
+  // The board layer as the pause shows it, with or without the word.
+  const auto paused = [&](bool word) {
+    Surface v = g.Picture1[1];
+    BitBlt(v, 0, 0, 147, 210, g.Picture1[2], 0, 0, SRCAND);
+    if (word) g.TransparentDraw(v, 42, 94, 63, 21, 69, 70);
+    return v.Pixels();
+  };
+  const auto& px = g.Picture1[0].Pixels();
   if (std::all_of(px.begin(), px.end(), [](Pixel p) { return p == 0; }))
     GTEST_SKIP() << "needs the view's composition";
-  EXPECT_EQ(view.Pixels(), word.Pixels());
+  EXPECT_EQ(px, paused(true));
   s.Advance(500);
-  EXPECT_EQ(view.Pixels(), dimmed.Pixels()) << "the word blinks off";
+  EXPECT_EQ(px, paused(false)) << "the word blinks off";
+  s.Advance(500);
+  EXPECT_EQ(px, paused(true));
 }
 
 TEST(Ending, StopRightAfterTheStartEndsAnEmptyWellQuickly) {
