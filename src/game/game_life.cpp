@@ -150,6 +150,7 @@ void Game::NewGame() {
   // The loop itself runs from the event loop: passes are driven from here on.
   LoopActive = true;
 }
+
 void Game::ApplyPause() {
   if (Paused == 1) {
     DrawPauseButton(*this, kPauseOn);
