@@ -68,9 +68,10 @@ TEST(EraseFrames, PopupsRiseEvery100MsAndShowUntilTheEighthStep) {
   const auto popupShown = [&] {
     return CellPixels(g.Picture1[0], 2, 5) != CellPixels(g.Picture1[1], 2, 5);
   };
+  EXPECT_TRUE(popupShown());
   s.Advance(960 - 300);
   EXPECT_EQ(g.EraseStep, 9);
-  if (!popupShown()) GTEST_SKIP() << "needs the view's composition with its popups";
+  EXPECT_TRUE(popupShown());
   s.Advance(40);  // the popup slot composes again, now at step 9
   EXPECT_EQ(g.PopupRise, 10);
   EXPECT_FALSE(popupShown());

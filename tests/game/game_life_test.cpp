@@ -1,8 +1,6 @@
 // Pausing and resuming, the end of a game with its animation, and the banner between games.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "game/well_scenario.h"
 
 namespace mv::test {
@@ -106,8 +104,6 @@ TEST(Pause, DimsTheViewWithTheWordPauseAt42By94) {
     return v.Pixels();
   };
   const auto& px = g.Picture1[0].Pixels();
-  if (std::all_of(px.begin(), px.end(), [](Pixel p) { return p == 0; }))
-    GTEST_SKIP() << "needs the view's composition";
   EXPECT_EQ(px, paused(true));
   s.Advance(500);
   EXPECT_EQ(px, paused(false)) << "the word blinks off";
