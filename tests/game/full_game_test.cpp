@@ -87,6 +87,7 @@ TEST(FullGame, ScriptedThrowsPlayAGameToItsBanner) {
   }
   ASSERT_TRUE(s.Over()) << "the well never filled";
   EXPECT_GT(throws, 10);
+  EXPECT_GT(g.Score, 0) << "runs were erased on the way";
   ASSERT_TRUE(s.Until([&] { return !g.LoopActive; }, 10000));
   EXPECT_EQ(g.InPlay, 0);
   EXPECT_TRUE(s.Until([&] { return g.OverRow == 1; }, 600)) << "the banner shows";
