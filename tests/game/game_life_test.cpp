@@ -252,6 +252,45 @@ TEST(Ending, StartButtonIsIgnoredAndClosingEndsAtOnce) {
   EXPECT_FALSE(g.MenuIsEnabled(MenuItem::STARTG));
 }
 
+TEST(Ending, TheQuitButtonStaysPressedUntilTheAnimationIsOver) {
+  Playing s;
+  Game& g = s.game;
+  s.Advance(50);
+  g.MouseDown(4, 10, 5);
+  EXPECT_EQ(g.GameOver, 1) << "during a game the quit button stops it";
+  EXPECT_FALSE(s.os.unloadRequested);
+  s.os.now = s.EndArmed();
+  ASSERT_TRUE(s.RunUntil([&] { return g.OverRow > g.OverTop; }));
+  EXPECT_TRUE(ShowsButton(g, 0, 33, 37, 68));
+  ASSERT_TRUE(s.RunUntil([&] { return !g.LoopActive; }));
+  EXPECT_TRUE(ShowsButton(g, 0, 33, 36, 68));
+  EXPECT_EQ(s.os.requested.back().name, kClickWav);
+  EXPECT_EQ(s.os.requested.back().mode, 0);
+}
+
+TEST(Ending, ASecondGameStartsCleanAfterTheBanner) {
+  Playing s;
+  Game& g = s.game;
+  s.Stop();
+  s.os.now = s.EndArmed();
+  ASSERT_TRUE(s.RunUntil([&] { return !g.LoopActive; }));
+  s.Advance(500);
+  ASSERT_EQ(g.OverRow, 1) << "the banner shows";
+  g.MouseDown(4, 60, 5);  // the start button
+  EXPECT_TRUE(g.LoopActive);
+  EXPECT_FALSE(g.Timer1Enabled);
+  EXPECT_EQ(g.SlotInterval[10], 100) << "the break phase's 20 ms is undone";
+  EXPECT_FALSE(Shows(g.Picture1[0], 21, 94, g.Picture2[72])) << "the banner is cleared";
+  EXPECT_TRUE(ShowsButton(g, 33, 85, 35, 67));
+  EXPECT_TRUE(ShowsButton(g, 118, 33, 39, 68));
+  s.Stop();
+  s.os.now = s.EndArmed();
+  s.Advance(99);
+  EXPECT_EQ(g.OverRow, 1);
+  s.Advance(1);
+  EXPECT_EQ(g.OverRow, 2) << "greying again at 100 ms";
+}
+
 TEST(Ending, AChainReachingTheCapEndsTheGameWithTheCongratulationBanner) {
   Playing s;
   Game& g = s.game;
@@ -262,7 +301,7 @@ TEST(Ending, AChainReachingTheCapEndsTheGameWithTheCongratulationBanner) {
   if (g.Matched != 1) GTEST_SKIP() << "needs the run finder";
   EXPECT_EQ(g.Score, kScoreCap);
   s.Advance(14 * 120);
-  if (g.Congrats != 1) GTEST_SKIP() << "needs the score display";
+  EXPECT_EQ(g.Congrats, 1);
   EXPECT_EQ(g.GameOver, 1);
   EXPECT_EQ(g.SlotOn[10], -1);
   EXPECT_EQ(g.SlotOn[2], 0) << "no next block";
