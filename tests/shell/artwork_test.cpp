@@ -76,17 +76,35 @@ struct Pair {
 const Pair kPairs[] = {{54, 57}, {55, 57}, {56, 57}, {83, 57}, {64, 65}, {30, 66},
                        {31, 66}, {69, 70}, {74, 75}, {76, 77}, {78, 79}, {80, 81}};
 
-TEST(Artwork, MasksAreBlackAndWhiteAndImagesWhiteWhereTheirMaskIs) {
+TEST(Artwork, MasksAreBlackAndWhite) {
+  for (int n : {57, 62, 65, 66, 70, 75, 77, 79, 81}) {
+    const Surface mask = Sprite(n);
+    for (Pixel p : mask.Pixels()) ASSERT_TRUE(p == 0 || p == kWhite) << "mask " << n;
+  }
+}
+
+TEST(Artwork, ImagesAreWhiteWhereTheirMaskIs) {
   for (const Pair& p : kPairs) {
     const Surface image = Sprite(p.image), mask = Sprite(p.mask);
     ASSERT_EQ(image.Width(), mask.Width());
     ASSERT_EQ(image.Height(), mask.Height());
     for (size_t i = 0; i < mask.Pixels().size(); ++i) {
-      const Pixel m = mask.Pixels()[i];
-      ASSERT_TRUE(m == 0 || m == kWhite) << "mask " << p.mask << " pixel " << i;
-      if (m == kWhite) {
+      if (mask.Pixels()[i] == kWhite) {
         ASSERT_EQ(image.Pixels()[i], kWhite) << "image " << p.image << " pixel " << i;
       }
+    }
+  }
+}
+
+// The power-up's scan band sweeps rows 1 to 8 of the word Power, and the lit window shows the
+// whole height of sprite 61 over the panel: the letters must fill those rows and nothing else.
+TEST(Artwork, WordPowerFillsRowsOneToEight) {
+  for (int n : {60, 61}) {
+    const Surface s = Sprite(n);
+    for (int y = 0; y < s.Height(); ++y) {
+      bool ink = false;
+      for (int x = 0; x < s.Width(); ++x) ink = ink || s.GetPixel(x, y) != 0;
+      EXPECT_EQ(ink, y >= 1 && y <= 8) << "sprite " << n << " row " << y;
     }
   }
 }

@@ -122,7 +122,14 @@ inline Surface Background() {
   return CircuitBoard().Picture();
 }
 
-// Four blocks of the game, two by two.
+// Paints a 21 x 21 shape enlarged k times at (x, y).
+inline void PaintEnlarged(Surface& s, const Shape& shape, Pixel c, int x, int y, int k) {
+  for (int j = 0; j < shape.Height() * k; ++j)
+    for (int i = 0; i < shape.Width() * k; ++i)
+      if (shape.At(i / k, j / k)) s.SetPixel(x + i, y + j, c);
+}
+
+// Four blocks of the game, two by two; where there is room, the last one carries a double arrow.
 inline Surface Icon(int size) {
   Surface s(size, size);
   const int half = size / 2;
@@ -131,6 +138,13 @@ inline Surface Icon(int size) {
   const int colours[4] = {0, 3, 2, 1};
   for (int k = 0; k < 4; ++k)
     BlockFace(s, (k % 2) * half, (k / 2) * half, half, kBlockColours[colours[k]], frame, dot);
+  const int k = half / kCell;
+  if (k >= 2) {
+    const Shape arrow = ArrowShape(4);
+    const int at = half + (half - kCell * k) / 2;
+    PaintEnlarged(s, Minus(Grown(arrow), arrow), kBlack, at, at, k);
+    PaintEnlarged(s, arrow, kCyan, at, at, k);
+  }
   return s;
 }
 

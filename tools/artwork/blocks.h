@@ -115,15 +115,15 @@ inline Surface FlashFrame() {
   return s;
 }
 
-// Four small blocks of the other colours around a yellow one.
+// Four small blocks of the other colours in the corners, a yellow one over their middle.
 inline Surface Wildcard() {
   Surface s(kCell, kCell);
-  const int m = 7;
-  BlockFace(s, 7, 0, m, kBlockColours[0], 1, 1);
-  BlockFace(s, 14, 7, m, kBlockColours[1], 1, 1);
-  BlockFace(s, 7, 14, m, kBlockColours[2], 1, 1);
-  BlockFace(s, 0, 7, m, kBlockColours[4], 1, 1);
-  BlockFace(s, 6, 6, 9, kBlockColours[3], 1, 1);
+  const int m = 10;
+  BlockFace(s, 0, 0, m, kBlockColours[0], 1, 0);
+  BlockFace(s, 11, 0, m, kBlockColours[1], 1, 0);
+  BlockFace(s, 0, 11, m, kBlockColours[4], 1, 0);
+  BlockFace(s, 11, 11, m, kBlockColours[2], 1, 0);
+  BlockFace(s, 5, 5, 11, kBlockColours[3], 1, 1);
   return s;
 }
 
