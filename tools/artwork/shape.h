@@ -26,11 +26,6 @@ class Shape {
   void Set(int x, int y, bool v = true) {
     if (x >= 0 && y >= 0 && x < w_ && y < h_) on_[static_cast<size_t>(y * w_ + x)] = v;
   }
-  int Count() const {
-    int n = 0;
-    for (auto v : on_) n += v;
-    return n;
-  }
 
  private:
   int w_;
@@ -113,12 +108,6 @@ inline void Paint(Surface& s, const Shape& shape, Pixel c, int dx = 0, int dy = 
   for (int y = 0; y < shape.Height(); ++y)
     for (int x = 0; x < shape.Width(); ++x)
       if (shape.At(x, y)) s.SetPixel(x + dx, y + dy, c);
-}
-
-inline Shape Everything(int w, int h) {
-  Shape s(w, h);
-  FillRect(s, 0, 0, w, h);
-  return s;
 }
 
 // A mask: black where the shape is (drawn opaque), white elsewhere (transparent).
