@@ -97,7 +97,6 @@ TEST_F(MainWindowTest, KeysAreHeldUntilReleasedOrTheWindowLosesTheFocus) {
 }
 
 TEST_F(MainWindowTest, MenuStatesFollowTheGame) {
-  GTEST_SKIP() << "needs ApplyPause, EndGame and the ending animation of a game";
   struct Case {
     State state;
     bool start, pause, pauseChecked, stop;
@@ -138,7 +137,6 @@ TEST_F(MainWindowTest, DisabledMenuCommandsDoNothing) {
 }
 
 TEST_F(MainWindowTest, ControlBarZonesInEveryState) {
-  GTEST_SKIP() << "needs ApplyPause, EndGame and the ending animation of a game";
   struct Case {
     State state;
     int x;
