@@ -1,49 +1,108 @@
 #include "shell/loop_driver.h"
 
+#include <algorithm>
+
 namespace mv {
 
-LoopDriver::LoopDriver(Game& game, QObject* parent) : QObject(parent), game_(game) {
+namespace {
+// A wakeup this late means the machine stood still (suspended, or far too busy): the game goes on
+// from now instead of replaying what it missed, as a late pass of a polling loop would.
+constexpr std::uint32_t kLateMs = 250;
+}  // namespace
+
+LoopDriver::LoopDriver(Game& game, QtPlatform& platform, QObject* parent)
+    : QObject(parent), game_(game), platform_(platform) {
   timer_.setSingleShot(true);
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, &LoopDriver::Wake);
 }
 
-void LoopDriver::Poke() {
+void LoopDriver::BeforeEvent() {
+  // A clock set from outside (a replay, a test) is moved by whoever set it.
+  if (manual_ || suspended_ || running_ || platform_.clock) return;
+  const std::uint32_t wall = platform_.Wall();
+  if (wall - platform_.Tick() > kLateMs && wall - platform_.Tick() < 0x80000000u)
+    platform_.AdvanceTo(wall);
+  RunUpTo(wall);
+}
+
+void LoopDriver::RunUpTo(std::uint32_t t) {
   if (suspended_ || running_) return;
-  Wake();
-}
-
-void LoopDriver::Suspend(bool on) {
-  suspended_ = on;
-  if (on)
-    timer_.stop();
-  else
-    Poke();
-}
-
-void LoopDriver::Wake() {
-  if (suspended_) return;
   running_ = true;
-  ++wakeups_;
-  // Everything due at this moment runs now; the loop then sleeps until the next due moment.
-  for (int guard = 0; guard < 64; ++guard) {
-    auto due = game_.DueIn();
-    if (!due || *due > 0) break;
+  for (;;) {
+    const auto due = game_.DueIn();
+    if (!due) break;
+    const std::uint32_t at = game_.Os.Tick() + *due;
+    if (static_cast<std::int32_t>(at - t) > 0) break;
+    platform_.AdvanceTo(at);
+    if (game_.Os.Tick() != at) break;  // a clock set from outside does not move here
     game_.RunDue();
     if (suspended_) break;
   }
   running_ = false;
+  if (!manual_) platform_.AdvanceTo(t);
+}
+
+void LoopDriver::Poke() {
+  if (suspended_ || running_) return;
+  RunDueNow();
   Plan();
 }
 
+void LoopDriver::Suspend(bool on) {
+  suspended_ = on;
+  if (on) {
+    timer_.stop();
+    return;
+  }
+  if (!manual_) platform_.CatchUpWithWall();
+  Poke();
+}
+
+void LoopDriver::SetManual(bool on) {
+  manual_ = on;
+  if (on) timer_.stop();
+}
+
+void LoopDriver::Wake() {
+  if (suspended_ || running_) return;
+  const std::uint32_t wall = platform_.Wall();
+  // The pass runs at the tick it was due, not at the moment the timer came round to it.
+  if (wall - target_ > kLateMs && wall - target_ < 0x80000000u)
+    platform_.AdvanceTo(wall);
+  else
+    platform_.AdvanceTo(target_);
+  RunDueNow();
+  Plan();
+}
+
+void LoopDriver::RunDueNow() {
+  running_ = true;
+  // Everything due at this moment runs now; a pass may make more due at once (a held key).
+  int ran = 0;
+  for (; ran < 64; ++ran) {
+    const auto due = game_.DueIn();
+    if (!due || *due > 0) break;
+    game_.RunDue();
+    if (suspended_) break;
+  }
+  if (ran > 0) ++wakeups_;
+  running_ = false;
+}
+
 void LoopDriver::Plan() {
-  if (suspended_) return;
-  auto due = game_.DueIn();
+  if (suspended_ || manual_) return;
+  const auto due = game_.DueIn();
   if (!due) {
     timer_.stop();
     return;
   }
-  timer_.start(static_cast<int>(std::max<std::uint32_t>(*due, 1)));
+  target_ = game_.Os.Tick() + *due;
+  // Sleep until the game clock reaches the target; the game clock may stand a little ahead of the
+  // real one after a synchronous sound was skipped.
+  const std::int32_t ahead = static_cast<std::int32_t>(game_.Os.Tick() - platform_.Wall());
+  const std::int64_t wait = static_cast<std::int64_t>(*due) + std::max<std::int32_t>(ahead, 0);
+  timer_.start(static_cast<int>(std::clamp<std::int64_t>(wait, 0, 1 << 30)));
 }
 
 }  // namespace mv

@@ -6,27 +6,41 @@
 #include <QTimer>
 
 #include "game/game.h"
+#include "shell/qt_platform.h"
 
 namespace mv {
 
 class LoopDriver : public QObject {
   Q_OBJECT
  public:
-  explicit LoopDriver(Game& game, QObject* parent = nullptr);
-  // Something may have changed (a command, a key): run what is due now and plan the next wakeup.
+  LoopDriver(Game& game, QtPlatform& platform, QObject* parent = nullptr);
+  // An outside event (a key, a click, a menu command) is about to be handled: every pass due
+  // before it runs first, then the game clock stands at the event's moment.
+  void BeforeEvent();
+  // Something may have changed: run what is due now and plan the next wakeup.
   void Poke();
-  // While a modal box is open the game stands still.
+  // While a modal box is open the game stands still; afterwards every slot whose period has passed
+  // fires once, and missed periods are not made up.
   void Suspend(bool on);
   bool Suspended() const { return suspended_; }
+  // Replays on a virtual clock drive the passes themselves: no timer runs.
+  void SetManual(bool on);
+  // Runs every pass due up to the game tick t, each at the tick it is due.
+  void RunUpTo(std::uint32_t t);
+  // How often the thread woke up and ran passes.
   int Wakeups() const { return wakeups_; }
 
  private:
   void Wake();
+  void RunDueNow();
   void Plan();
 
   Game& game_;
+  QtPlatform& platform_;
   QTimer timer_;
+  std::uint32_t target_ = 0;
   bool suspended_ = false;
+  bool manual_ = false;
   bool running_ = false;
   int wakeups_ = 0;
 };

@@ -11,7 +11,7 @@
 
 namespace mv {
 
-MainWindow::MainWindow(const ShellOptions& options) : game_(platform_), driver_(game_) {
+MainWindow::MainWindow(const ShellOptions& options) : game_(platform_), driver_(game_, platform_) {
   setWindowTitle(QStringLiteral("Morvandelsik"));
   // A fixed single border: it can be minimised, never maximised or resized.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -48,7 +48,12 @@ void MainWindow::Load(const ShellOptions& options) {
   game_.StartupDrawing();
 
   if (!options.soundFolders.empty()) player_.Load(options.soundFolders);
-  platform_.onSound = [this](const std::string& name, int mode) { player_.Play(name, mode); };
+  // A synchronous sound holds the game for its length; the game clock moves on by that length
+  // whether or not a device made us wait, so a game plays the same with and without sound hardware.
+  platform_.onSound = [this](const std::string& name, int mode) {
+    player_.Play(name, mode);
+    if (mode == 1) platform_.AdvanceTo(platform_.Tick() + player_.LengthMs(name));
+  };
 }
 
 // Form1's Unload: it never cancels the closing. A running game stops at once, without its end.
@@ -98,6 +103,7 @@ void MainWindow::Command(MenuItem item) {
   // A check mark is the game's to set: undo the toggle Qt made on its own.
   SyncMenu(item);
   if (!game_.MenuIsEnabled(item)) return;
+  driver_.BeforeEvent();
   game_.MenuClick(item);
   SyncMenu(item);
   if (item == MenuItem::VERSION) ShowVersion();
@@ -123,6 +129,7 @@ void MainWindow::CentreOnScreen() {
 }
 
 void MainWindow::OnPanelMouse(int kind, int panel, int x, int y) {
+  driver_.BeforeEvent();
   if (kind == 0) game_.MouseDown(panel, x, y);
   if (kind == 2) game_.MouseUp(panel, x, y);
   if (kind == 1 && (panel == 1 || panel == 3 || panel == 4))
@@ -131,6 +138,7 @@ void MainWindow::OnPanelMouse(int kind, int panel, int x, int y) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
+  if (KeyTable::VirtualKey(event->key()) >= 0 && !event->isAutoRepeat()) driver_.BeforeEvent();
   if (platform_.keys.Handle(*event, true))
     driver_.Poke();
   else
@@ -138,6 +146,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent* event) {
+  if (KeyTable::VirtualKey(event->key()) >= 0 && !event->isAutoRepeat()) driver_.BeforeEvent();
   if (platform_.keys.Handle(*event, false))
     driver_.Poke();
   else
@@ -147,6 +156,7 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event) {
 void MainWindow::changeEvent(QEvent* event) {
   // Keys released while another window had the focus never reach us: forget them all.
   if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+    driver_.BeforeEvent();
     platform_.keys.ReleaseAll();
     driver_.Poke();
   }
@@ -154,6 +164,7 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  driver_.BeforeEvent();
   Unload();
   event->accept();
 }

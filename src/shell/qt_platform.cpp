@@ -12,11 +12,20 @@ QtPlatform::QtPlatform() {
   base_ = static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                          std::chrono::steady_clock::now().time_since_epoch())
                                          .count());
+  now_ = base_;
+}
+
+std::uint32_t QtPlatform::Wall() const {
+  return base_ + static_cast<std::uint32_t>(elapsed_.elapsed());
 }
 
 std::uint32_t QtPlatform::Tick() {
   if (clock) return clock();
-  return base_ + static_cast<std::uint32_t>(elapsed_.elapsed());
+  return now_;
+}
+
+void QtPlatform::AdvanceTo(std::uint32_t t) {
+  if (static_cast<std::int32_t>(t - now_) > 0) now_ = t;
 }
 
 void QtPlatform::PlaySound(const std::string& name, int mode) {

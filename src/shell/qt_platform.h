@@ -1,4 +1,9 @@
 // The game's seam implemented with the real clock, Qt's key events and the window.
+//
+// The game reads its own clock, not the wall clock: it stands at the moment the game last
+// had something due, or at the moment the last outside event came in. A pass that Qt's timer
+// runs a little late still runs at the tick it was due, so the game's timeline depends only on the
+// inputs and their ticks. That is what lets a recorded game be played back exactly.
 #pragma once
 
 #include <QElapsedTimer>
@@ -28,12 +33,19 @@ class QtPlatform : public Platform {
   std::function<void(int, int, int, int)> onRefresh;
   std::function<void(MenuItem)> onMenuChanged;
   std::function<void()> onUnload;
-  // Replaces the real clock (replays on the virtual clock).
+  // Replaces the game clock altogether (replays on the virtual clock).
   std::function<std::uint32_t()> clock;
+
+  // Milliseconds of the real clock, wrapping after 2^32.
+  std::uint32_t Wall() const;
+  // Moves the game clock on to t; it never goes back.
+  void AdvanceTo(std::uint32_t t);
+  void CatchUpWithWall() { AdvanceTo(Wall()); }
 
  private:
   QElapsedTimer elapsed_;
   std::uint32_t base_;
+  std::uint32_t now_;
 };
 
 }  // namespace mv
