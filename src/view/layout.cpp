@@ -1,4 +1,7 @@
 // The window's surfaces, where they stand, and the picture the window shows at start-up.
+#include <cstddef>
+#include <utility>
+
 #include "game/game.h"
 #include "view/palette.h"
 
@@ -48,8 +51,8 @@ void Game::CreateSurfaces() {
   struct Place {
     int left, top, w, h;
   };
-  const Place panels[7] = {{w0, 56, 151, 214},  {62, 8, 88, 16},   {102, 27, 54, 27},
-                           {w0, 30, 33, 19},    {w0, 306, 151, 19}, {123, 272, 33, 27},
+  const Place panels[7] = {{w0, 56, 151, 214}, {62, 8, 88, 16},    {102, 27, 54, 27},
+                           {w0, 30, 33, 19},   {w0, 306, 151, 19}, {123, 272, 33, 27},
                            {w0, 272, 118, 27}};
   for (int i = 0; i < 7; ++i) {
     Picture3[i] = Surface(panels[i].w, panels[i].h);
@@ -73,19 +76,19 @@ void Game::CreateSurfaces() {
 }
 
 void Game::DrawStartupSprites() {
-  static const Line next[] = {
-      {0, 0, 53, 0, 8},    {53, 0, 53, 26, 15}, {53, 26, 0, 26, 15}, {0, 26, 0, 0, 8},
-      {1, 1, 52, 1, 8},    {52, 1, 52, 25, 15}, {52, 25, 1, 25, 15}, {1, 25, 1, 1, 8},
-      {25, 12, 25, 15, 11}, {26, 10, 26, 17, 11}, {27, 8, 27, 19, 11}, {28, 6, 28, 21, 11}};
+  static const Line next[] = {{0, 0, 53, 0, 8},     {53, 0, 53, 26, 15}, {53, 26, 0, 26, 15},
+                              {0, 26, 0, 0, 8},     {1, 1, 52, 1, 8},    {52, 1, 52, 25, 15},
+                              {52, 25, 1, 25, 15},  {1, 25, 1, 1, 8},    {25, 12, 25, 15, 11},
+                              {26, 10, 26, 17, 11}, {27, 8, 27, 19, 11}, {28, 6, 28, 21, 11}};
   DrawLines(Picture2[41], next);
 
-  static const Line power[] = {{-1, 0, 32, 0, 8},   {32, 0, 32, 26, 15}, {32, 26, -1, 26, 15},
-                               {-1, 1, 31, 1, 8},   {31, 1, 31, 25, 15}, {31, 25, -1, 25, 15}};
+  static const Line power[] = {{-1, 0, 32, 0, 8}, {32, 0, 32, 26, 15}, {32, 26, -1, 26, 15},
+                               {-1, 1, 31, 1, 8}, {31, 1, 31, 25, 15}, {31, 25, -1, 25, 15}};
   DrawLines(Picture2[58], power);
 
-  static const Line gauge[] = {{0, 0, 118, 0, 8},      {118, 26, 0, 26, 15},  {0, 26, 0, 0, 8},
-                               {1, 1, 118, 1, 8},      {118, 25, 1, 25, 15},  {1, 25, 1, 1, 8},
-                               {116, 12, 116, 15, 3},  {115, 10, 115, 17, 3}, {114, 8, 114, 19, 3},
+  static const Line gauge[] = {{0, 0, 118, 0, 8},     {118, 26, 0, 26, 15},  {0, 26, 0, 0, 8},
+                               {1, 1, 118, 1, 8},     {118, 25, 1, 25, 15},  {1, 25, 1, 1, 8},
+                               {116, 12, 116, 15, 3}, {115, 10, 115, 17, 3}, {114, 8, 114, 19, 3},
                                {113, 6, 113, 21, 3}};
   DrawLines(Picture2[59], gauge);
   static const int dotColours[5] = {12, 10, 9, 14, 13};
@@ -96,10 +99,9 @@ void Game::DrawStartupSprites() {
 }
 
 void Game::StartupDrawing() {
-  static const Line bevel[] = {{0, 0, 150, 0, 8},       {150, 0, 150, 213, 15},
-                               {150, 213, 0, 213, 15},  {0, 213, 0, 0, 8},
-                               {1, 1, 149, 1, 8},       {149, 1, 149, 212, 15},
-                               {149, 212, 1, 212, 15},  {1, 212, 1, 1, 8}};
+  static const Line bevel[] = {
+      {0, 0, 150, 0, 8}, {150, 0, 150, 213, 15}, {150, 213, 0, 213, 15}, {0, 213, 0, 0, 8},
+      {1, 1, 149, 1, 8}, {149, 1, 149, 212, 15}, {149, 212, 1, 212, 15}, {1, 212, 1, 1, 8}};
   DrawLines(Picture3[0], bevel);
   DrawStartupSprites();
 
@@ -119,7 +121,8 @@ void Game::StartupDrawing() {
     box.Line(114, 93, 1, 93, c);
     box.Line(1, 93, 1, 1, c);
     box.SetDrawWidth(1);
-    for (auto [x, y] : {std::pair{0, 0}, {114, 0}, {114, 93}, {0, 93}}) box.SetPixel(x, y, Palette[15]);
+    for (auto [x, y] : {std::pair{0, 0}, {114, 0}, {114, 93}, {0, 93}})
+      box.SetPixel(x, y, Palette[15]);
   }
 
   Score = 0;
@@ -137,7 +140,8 @@ void Game::StartupDrawing() {
 
   for (auto [n, w] : {std::pair{67, 85}, {68, 33}}) {
     Surface& m = Picture2[n];
-    for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {w - 1, 18}, {0, 18}}) m.SetPixel(x, y, Palette[15]);
+    for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {w - 1, 18}, {0, 18}})
+      m.SetPixel(x, y, Palette[15]);
   }
 
   CopyWindowBackground(Picture3[3]);

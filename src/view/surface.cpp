@@ -15,7 +15,9 @@ void Surface::SetBackColor(Pixel c) {
   Clear();
 }
 
-void Surface::Clear() { std::fill(px_.begin(), px_.end(), back_); }
+void Surface::Clear() {
+  std::fill(px_.begin(), px_.end(), back_);
+}
 
 Pixel Surface::GetPixel(int x, int y) const {
   return Contains(x, y) ? px_[static_cast<size_t>(y * width_ + x)] : 0;
@@ -116,6 +118,14 @@ void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
   }
 }
 
-int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+// Done by hand rather than through the floating-point environment, whose rounding mode a library
+// could have changed.
+int RoundHalfEven(double v) {
+  const double below = std::floor(v);
+  const double rest = v - below;
+  double r = below;
+  if (rest > 0.5 || (rest == 0.5 && std::fmod(below, 2.0) != 0.0)) r = below + 1.0;
+  return static_cast<int>(r);
+}
 
 }  // namespace mv

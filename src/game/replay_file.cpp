@@ -1,0 +1,275 @@
+#include "game/replay_file.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "game/cells.h"
+#include "game/state_dump.h"
+
+namespace mv {
+
+namespace {
+
+const char* kMenuNames[kMenuItems] = {"STARTG", "PAUSEG", "STOPG", "QUIT", "SE", "VERSION"};
+
+std::optional<MenuItem> MenuOfName(const std::string& name) {
+  for (int i = 0; i < kMenuItems; ++i)
+    if (name == kMenuNames[i]) return static_cast<MenuItem>(i);
+  return std::nullopt;
+}
+
+bool ParseNumber(const std::string& s, long long& v) {
+  if (s.empty()) return false;
+  size_t i = s[0] == '-' ? 1 : 0;
+  if (i == s.size()) return false;
+  long long r = 0;
+  for (; i < s.size(); ++i) {
+    if (s[i] < '0' || s[i] > '9') return false;
+    r = r * 10 + (s[i] - '0');
+    if (r > (1LL << 40)) return false;
+  }
+  v = s[0] == '-' ? -r : r;
+  return true;
+}
+
+// Shots and dumps land in the output folder and nowhere else.
+bool PlainFileName(const std::string& f) {
+  return !f.empty() && f != "." && f != ".." && f.find('/') == std::string::npos &&
+         f.find('\\') == std::string::npos;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line.substr(0, line.find('#')));
+  std::vector<std::string> w;
+  for (std::string s; in >> s;) w.push_back(s);
+  return w;
+}
+
+class Parser {
+ public:
+  Parser(Replay& r, ReplayError& e) : r_(r), e_(e) {}
+
+  bool Line(int number, const std::vector<std::string>& w) {
+    line_ = number;
+    if (!header_) {
+      if (w.size() != 2 || w[0] != "morvandelsik-replay" || w[1] != "1")
+        return Fail("expected 'morvandelsik-replay 1'");
+      header_ = true;
+      return true;
+    }
+    if (w[0][0] == '@') return Event(w);
+    if (w[0] == "seed" || w[0] == "tick0") {
+      long long v;
+      if (w.size() != 2 || !ParseNumber(w[1], v) || v < 0 || v > 0xFFFFFFFFLL)
+        return Fail(w[0] + " takes one number from 0 to 4294967295");
+      (w[0] == "seed" ? r_.seed : r_.tick0) = static_cast<std::uint32_t>(v);
+      return true;
+    }
+    if (w[0] == "well") return Well(w);
+    if (w[0] == "queue") return Queue(w);
+    if (w[0] == "set") return Set(w);
+    return Fail("unknown line '" + w[0] + "'");
+  }
+
+  bool Finish() {
+    if (!header_) return Fail("expected 'morvandelsik-replay 1'");
+    return CheckStacks();
+  }
+
+ private:
+  bool Fail(const std::string& message) {
+    e_.line = line_;
+    e_.message = message;
+    return false;
+  }
+
+  bool Well(const std::vector<std::string>& w) {
+    long long row;
+    if (w.size() != 3 || !ParseNumber(w[1], row) || row < 1 || row > kRows)
+      return Fail("well takes a row from 1 to 10 and seven cells");
+    if (w[2].size() != kCols) return Fail("well row needs exactly seven cells");
+    for (char c : w[2])
+      if (CellOfLetter(c) < 0) return Fail(std::string("bad cell letter '") + c + "'");
+    for (auto& [r, cells] : r_.well)
+      if (r == row) return Fail("well row given twice");
+    r_.well.push_back({static_cast<int>(row), w[2]});
+    wellLines_.push_back(line_);
+    return true;
+  }
+
+  bool Queue(const std::vector<std::string>& w) {
+    for (size_t i = 1; i < w.size(); ++i) {
+      long long v;
+      if (!ParseNumber(w[i], v) || !((v >= 0 && v <= 24) || v == kWild))
+        return Fail("queue takes block codes 0 to 24 and 82");
+      r_.queue.push_back(static_cast<std::int32_t>(v));
+    }
+    return true;
+  }
+
+  bool Set(const std::vector<std::string>& w) {
+    long long v;
+    if (w.size() != 3 || !ParseNumber(w[2], v)) return Fail("set takes a name and a number");
+    if (!IsNumericVariable(w[1])) return Fail("unknown game variable '" + w[1] + "'");
+    r_.sets.push_back({w[1], static_cast<std::int32_t>(v)});
+    return true;
+  }
+
+  bool Event(const std::vector<std::string>& w) {
+    long long t;
+    if (!ParseNumber(w[0].substr(1), t) || t < 0 || t > 0xFFFFFFFFLL)
+      return Fail("bad time '" + w[0] + "'");
+    ReplayEvent e;
+    e.time = static_cast<std::uint32_t>(t);
+    e.line = line_;
+    if (!r_.events.empty() && e.time < r_.events.back().time) return Fail("time goes backwards");
+    if (w.size() < 2) return Fail("event missing");
+    const std::string& what = w[1];
+    if (what == "menu" && w.size() == 3) {
+      auto item = MenuOfName(w[2]);
+      if (!item) return Fail("unknown menu item '" + w[2] + "'");
+      e.kind = ReplayEvent::Kind::Menu;
+      e.item = *item;
+    } else if ((what == "down" || what == "up") && w.size() == 3) {
+      e.vk = KeyOfName(w[2]);
+      if (e.vk < 0) return Fail("unknown key '" + w[2] + "'");
+      e.kind = what == "down" ? ReplayEvent::Kind::KeyDown : ReplayEvent::Kind::KeyUp;
+    } else if (what == "mouse" && w.size() == 6) {
+      static const char* kinds[] = {"down", "move", "up"};
+      e.mouse = -1;
+      for (int i = 0; i < 3; ++i)
+        if (w[2] == kinds[i]) e.mouse = i;
+      long long p, x, y;
+      if (e.mouse < 0 || !ParseNumber(w[3], p) || !ParseNumber(w[4], x) || !ParseNumber(w[5], y) ||
+          p < 0 || p > 6)
+        return Fail("mouse takes down|move|up, a panel 0 to 6 and a position");
+      e.kind = ReplayEvent::Kind::Mouse;
+      e.panel = static_cast<int>(p);
+      e.x = static_cast<int>(x);
+      e.y = static_cast<int>(y);
+    } else if ((what == "shot" || what == "dump") && w.size() == 3) {
+      if (!PlainFileName(w[2])) return Fail("a file name without folders is needed");
+      e.kind = what == "shot" ? ReplayEvent::Kind::Shot : ReplayEvent::Kind::Dump;
+      e.file = w[2];
+    } else if (what == "dialog" && w.size() == 4 && w[2] == "key") {
+      e.vk = KeyOfName(w[3]);
+      if (e.vk < 0) return Fail("unknown key '" + w[3] + "'");
+      e.kind = ReplayEvent::Kind::DialogKey;
+    } else if (what == "dialog" && w.size() == 3 && w[2] == "close") {
+      e.kind = ReplayEvent::Kind::DialogClose;
+    } else if (what == "end" && w.size() == 2) {
+      e.kind = ReplayEvent::Kind::End;
+    } else {
+      return Fail("unknown event '" + what + "'");
+    }
+    r_.events.push_back(e);
+    return true;
+  }
+
+  // Blocks stand on the floor or on other blocks: no gap under a block.
+  bool CheckStacks() {
+    for (int c = 0; c < kCols; ++c) {
+      bool gap = false;
+      for (int row = 1; row <= kRows; ++row) {
+        const auto it = std::find_if(r_.well.begin(), r_.well.end(),
+                                     [&](const auto& w) { return w.first == row; });
+        const bool filled = it != r_.well.end() && it->second[c] != '.';
+        if (filled && gap) {
+          line_ = wellLines_[static_cast<size_t>(it - r_.well.begin())];
+          return Fail("broken stack: a block over an empty cell in column " + std::to_string(c + 1));
+        }
+        gap = gap || !filled;
+      }
+    }
+    return true;
+  }
+
+  Replay& r_;
+  ReplayError& e_;
+  bool header_ = false;
+  int line_ = 0;
+  std::vector<int> wellLines_;
+};
+
+}  // namespace
+
+std::int32_t CellOfLetter(char c) {
+  switch (c) {
+    case 'R': return 0;
+    case 'G': return 1;
+    case 'B': return 2;
+    case 'Y': return 3;
+    case 'M': return 4;
+    case 'W': return kWild;
+    case '.': return kEmpty;
+    default: return -1;
+  }
+}
+
+const char* MenuName(MenuItem item) { return kMenuNames[static_cast<int>(item)]; }
+
+int KeyOfName(const std::string& name) {
+  if (name == "Left") return VK_LEFT;
+  if (name == "Right") return VK_RIGHT;
+  if (name == "Space") return VK_SPACE;
+  if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return name[0];
+  return -1;
+}
+
+std::string NameOfKey(int vk) {
+  if (vk == VK_LEFT) return "Left";
+  if (vk == VK_RIGHT) return "Right";
+  if (vk == VK_SPACE) return "Space";
+  return std::string(1, static_cast<char>(vk));
+}
+
+std::optional<Replay> ParseReplay(std::istream& in, ReplayError& error) {
+  Replay r;
+  Parser p(r, error);
+  int number = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const auto w = Words(line);
+    if (w.empty()) continue;
+    if (!p.Line(number, w)) return std::nullopt;
+  }
+  if (!p.Finish()) return std::nullopt;
+  return r;
+}
+
+std::string FormatReplay(const Replay& r) {
+  std::ostringstream out;
+  out << "morvandelsik-replay 1\n";
+  out << "seed " << r.seed << "\n";
+  out << "tick0 " << r.tick0 << "\n";
+  for (const auto& [row, cells] : r.well) out << "well " << row << " " << cells << "\n";
+  if (!r.queue.empty()) {
+    out << "queue";
+    for (auto q : r.queue) out << " " << q;
+    out << "\n";
+  }
+  for (const auto& [name, v] : r.sets) out << "set " << name << " " << v << "\n";
+  for (const ReplayEvent& e : r.events) {
+    out << "@" << e.time << " ";
+    switch (e.kind) {
+      case ReplayEvent::Kind::Menu: out << "menu " << MenuName(e.item); break;
+      case ReplayEvent::Kind::KeyDown: out << "down " << NameOfKey(e.vk); break;
+      case ReplayEvent::Kind::KeyUp: out << "up " << NameOfKey(e.vk); break;
+      case ReplayEvent::Kind::Mouse: {
+        static const char* kinds[] = {"down", "move", "up"};
+        out << "mouse " << kinds[e.mouse] << " " << e.panel << " " << e.x << " " << e.y;
+        break;
+      }
+      case ReplayEvent::Kind::Shot: out << "shot " << e.file; break;
+      case ReplayEvent::Kind::Dump: out << "dump " << e.file; break;
+      case ReplayEvent::Kind::DialogKey: out << "dialog key " << NameOfKey(e.vk); break;
+      case ReplayEvent::Kind::DialogClose: out << "dialog close"; break;
+      case ReplayEvent::Kind::End: out << "end"; break;
+    }
+    out << "\n";
+  }
+  return out.str();
+}
+
+}  // namespace mv

@@ -1,0 +1,59 @@
+// Replay files: a seed, an optional scenario, and every input of a game at the moment it came.
+//
+//   morvandelsik-replay 1
+//   seed 12345
+//   tick0 1000
+//   well 1 RRRY.W.        row, then columns 1 to 7: R G B Y M plain, W wildcard, . empty
+//   queue 0 5 82 23       the first codes the block generator hands out
+//   set PowerLevel 3      a numeric game variable, set when the next game starts
+//   @0 menu STARTG        events: @TIME (ms after tick0), then what happened
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/platform.h"
+
+namespace mv {
+
+struct ReplayEvent {
+  enum class Kind { Menu, KeyDown, KeyUp, Mouse, Shot, Dump, DialogKey, DialogClose, End };
+  std::uint32_t time = 0;
+  Kind kind = Kind::End;
+  MenuItem item = MenuItem::STARTG;
+  int vk = 0;           // keys
+  int mouse = 0;        // 0 down, 1 move, 2 up
+  int panel = 0, x = 0, y = 0;
+  std::string file;     // shot and dump
+  int line = 0;
+};
+
+struct Replay {
+  std::uint32_t seed = 0;
+  std::uint32_t tick0 = 1000;
+  std::vector<std::pair<int, std::string>> well;  // row, seven cells
+  std::vector<std::int32_t> queue;
+  std::vector<std::pair<std::string, std::int32_t>> sets;
+  std::vector<ReplayEvent> events;
+};
+
+struct ReplayError {
+  int line = 0;
+  std::string message;
+};
+
+// Reads a replay; on failure the error names the line.
+std::optional<Replay> ParseReplay(std::istream& in, ReplayError& error);
+std::string FormatReplay(const Replay& replay);
+
+// Cell code of a scenario letter, or -1.
+std::int32_t CellOfLetter(char c);
+const char* MenuName(MenuItem item);
+// "Left", "Right", "Space" or a letter A to Z; -1 when unknown.
+int KeyOfName(const std::string& name);
+std::string NameOfKey(int vk);
+
+}  // namespace mv

@@ -1,0 +1,28 @@
+#include "game/scenario.h"
+
+#include <algorithm>
+
+#include "game/state_dump.h"
+
+namespace mv {
+
+void PrepareGenerator(Game& g, const Replay& r) {
+  g.FixedSeed = r.seed;
+  g.QueuedCount = static_cast<int>(std::min(r.queue.size(), g.QueuedCodes.size()));
+  std::copy_n(r.queue.begin(), g.QueuedCount, g.QueuedCodes.begin());
+  g.QueuedNext = 0;
+}
+
+void ApplyScenario(Game& g, const Replay& r) {
+  for (const auto& [row, cells] : r.well)
+    for (int c = 1; c <= kCols; ++c) {
+      g.Board[row][c] = CellOfLetter(cells[static_cast<size_t>(c - 1)]);
+      BitBlt(g.Picture1[1], CellX(c), CellY(row), kCell, kCell, g.Picture2[g.Board[row][c]], 0, 0,
+             SRCCOPY);
+    }
+  for (const auto& [name, value] : r.sets)
+    if (i32* v = NumericVariable(g, name)) *v = value;
+  g.FindLandRow();
+}
+
+}  // namespace mv

@@ -1,0 +1,24 @@
+// The game state as one JSON object: every variable and array under its name in the game, for
+// replays, tests and anyone who wants to look inside a running game.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+
+namespace mv {
+
+struct SoundEvent {
+  std::uint32_t tick;
+  std::string name;
+  int mode;
+};
+
+std::string DumpState(Game& game, const std::vector<SoundEvent>& sounds);
+
+// A numeric variable of the game state by its name, for scenario files; nullptr when unknown.
+i32* NumericVariable(Game& game, const std::string& name);
+bool IsNumericVariable(const std::string& name);
+
+}  // namespace mv

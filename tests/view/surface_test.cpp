@@ -1,0 +1,161 @@
+// Raster operations, lines, fills and rounding of the pixel surfaces.
+#include "view/surface.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "view/palette.h"
+
+namespace mv::test {
+namespace {
+
+// A surface read back as rows of characters: '#' for the colour c, '.' for anything else.
+std::vector<std::string> Picture(const Surface& s, Pixel c) {
+  std::vector<std::string> rows;
+  for (int y = 0; y < s.Height(); ++y) {
+    std::string row;
+    for (int x = 0; x < s.Width(); ++x) row += s.GetPixel(x, y) == c ? '#' : '.';
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST(RasterOps, CombineDestinationAndSourceBitwise) {
+  const Pixel d = 0x0F0F33;
+  const Pixel s = 0x3355FF;
+  struct Case {
+    Rop rop;
+    Pixel want;
+  } cases[] = {
+      {SRCCOPY, 0x3355FF}, {SRCAND, 0x030533}, {SRCERASE, 0x3050CC}, {SRCINVERT, 0x3C5ACC}};
+  for (const Case& c : cases) {
+    Surface dst(2, 2, d);
+    const Surface src(2, 2, s);
+    BitBlt(dst, 0, 0, 2, 2, src, 0, 0, c.rop);
+    EXPECT_EQ(dst.GetPixel(1, 1), c.want) << static_cast<unsigned>(c.rop);
+  }
+}
+
+TEST(RasterOps, RectanglesAreClippedToBothSurfaces) {
+  Surface dst(4, 4, 0);
+  Surface src(3, 3, 0);
+  src.SetPixel(0, 0, 0x111111);
+  src.SetPixel(2, 2, 0x222222);
+  BitBlt(dst, 2, 2, 5, 5, src, 0, 0, SRCCOPY);  // runs past the destination's edge
+  EXPECT_EQ(dst.GetPixel(2, 2), 0x111111u);
+  EXPECT_EQ(dst.GetPixel(1, 1), 0u);
+  BitBlt(dst, -2, -2, 3, 3, src, 0, 0, SRCCOPY);  // starts left of and above it
+  EXPECT_EQ(dst.GetPixel(0, 0), 0x222222u);
+  BitBlt(dst, 0, 3, 4, 1, src, 1, 2, SRCCOPY);  // source row 2 from x 1: only two pixels exist
+  EXPECT_EQ(dst.GetPixel(1, 3), 0x222222u);
+  EXPECT_EQ(dst.GetPixel(2, 3), 0u);
+}
+
+// Mask then image: white in the mask keeps the destination, black shows the image, white
+// included; a second draw changes nothing.
+TEST(TransparentDraw, MaskDecidesWhatShows) {
+  const Pixel white = 0xFFFFFF;
+  Surface mask(3, 1, white);
+  mask.SetPixel(1, 0, 0);
+  mask.SetPixel(2, 0, 0);
+  Surface image(3, 1, white);
+  image.SetPixel(1, 0, 0x123456);  // (2, 0) stays white: opaque white
+  Surface dst(3, 1, 0x5A3C96);
+  for (int pass = 0; pass < 2; ++pass) {
+    BitBlt(dst, 0, 0, 3, 1, mask, 0, 0, SRCERASE);
+    BitBlt(dst, 0, 0, 3, 1, image, 0, 0, SRCINVERT);
+    EXPECT_EQ(dst.GetPixel(0, 0), 0x5A3C96u);
+    EXPECT_EQ(dst.GetPixel(1, 0), 0x123456u);
+    EXPECT_EQ(dst.GetPixel(2, 0), white);
+  }
+}
+
+TEST(Line, FirstPointIsPaintedAndLastIsNot) {
+  Surface s(6, 6, 0);
+  s.Line(1, 2, 4, 2, 0xFF);
+  s.Line(5, 5, 5, 0, 0xFF);  // drawn upwards
+  EXPECT_EQ(Picture(s, 0xFF),
+            (std::vector<std::string>{"......", ".....#", ".###.#", ".....#", ".....#", ".....#"}));
+}
+
+TEST(Line, StartingOutsideTheSurfacePaintsWhatLiesInside) {
+  Surface s(4, 2, 0);
+  s.Line(-1, 0, 3, 0, 0xFF);
+  s.Line(6, 1, -3, 1, 0xFF);
+  EXPECT_EQ(Picture(s, 0xFF), (std::vector<std::string>{"###.", "####"}));
+}
+
+// A pen two pixels wide covers the point and its neighbours above and to the left, so the four
+// lines of a box frame make a closed border two pixels thick inside the surface.
+TEST(Line, TwoPixelPenDrawsTheBoxFrame) {
+  Surface s(8, 6, 0);
+  s.SetDrawWidth(2);
+  s.Line(1, 1, 7, 1, 0xFF);
+  s.Line(7, 1, 7, 5, 0xFF);
+  s.Line(7, 5, 1, 5, 0xFF);
+  s.Line(1, 5, 1, 1, 0xFF);
+  s.SetDrawWidth(1);
+  s.Line(3, 3, 5, 3, 0xFF);
+  EXPECT_EQ(Picture(s, 0xFF), (std::vector<std::string>{"########", "########", "##....##",
+                                                        "##.##.##", "########", "########"}));
+}
+
+TEST(FloodFill, FillsUpToTheBorderColour) {
+  Surface s(7, 5, 0x00FF00);
+  const Pixel border = 0;
+  for (int x = 1; x <= 5; ++x) s.SetPixel(x, 0, border), s.SetPixel(x, 4, border);
+  for (int y = 0; y <= 4; ++y) s.SetPixel(1, y, border), s.SetPixel(5, y, border);
+  s.SetPixel(3, 2, 0x0000FF);  // another colour inside is filled as well
+  s.SetFillColor(0xFF0000);
+  s.FloodFill(2, 1, border);
+  EXPECT_EQ(Picture(s, 0xFF0000),
+            (std::vector<std::string>{".......", "..###..", "..###..", "..###..", "......."}));
+  EXPECT_EQ(s.GetPixel(0, 2), 0x00FF00u);
+  EXPECT_EQ(s.GetPixel(6, 2), 0x00FF00u);
+
+  s.SetFillColor(0xABCDEF);
+  s.FloodFill(1, 1, border);  // starting on the border fills nothing
+  EXPECT_EQ(s.GetPixel(1, 1), border);
+  EXPECT_EQ(s.GetPixel(2, 2), 0xFF0000u);
+}
+
+TEST(FilledCircle, OutlineInTheColourInsideInTheFillColour) {
+  Surface s(9, 9, 0);
+  s.SetFillColor(0x00FF00);
+  s.FilledCircle(4, 4, 2, 0xFF0000);
+  EXPECT_EQ(s.GetPixel(4, 4), 0x00FF00u);
+  EXPECT_EQ(s.GetPixel(5, 5), 0x00FF00u);
+  for (auto [x, y] : {std::pair{2, 4}, {6, 4}, {4, 2}, {4, 6}})
+    EXPECT_EQ(s.GetPixel(x, y), 0xFF0000u);
+  // Nothing beyond the radius, and the square's corners stay clear.
+  for (auto [x, y] : {std::pair{1, 4}, {7, 4}, {4, 1}, {4, 7}, {2, 2}, {6, 6}})
+    EXPECT_EQ(s.GetPixel(x, y), 0u) << x << "," << y;
+}
+
+TEST(PaintScaled, ReadsTheStoredPictureNotTheCurrentContents) {
+  Surface source(2, 2, 0x0000FF);
+  source.SetPixel(1, 1, 0xFF0000);
+  source.StorePicture();
+  source.SetBackColor(0x00FF00);
+  Surface dst(4, 4, 0);
+  dst.PaintScaled(source, 0, 0, 4, 4);
+  EXPECT_EQ(dst.GetPixel(0, 0), 0x0000FFu);
+  EXPECT_EQ(dst.GetPixel(3, 3), 0xFF0000u);
+  EXPECT_EQ(dst.GetPixel(2, 2), 0xFF0000u);
+  EXPECT_EQ(dst.GetPixel(1, 1), 0x0000FFu);
+}
+
+TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
+  struct Case {
+    double v;
+    int want;
+  } cases[] = {{4.5, 4},   {5.5, 6},   {94.5, 94}, {16.5, 16}, {8.5, 8},   {-0.5, 0},
+               {-1.5, -2}, {-2.5, -2}, {3.4, 3},   {3.6, 4},   {-3.6, -4}, {7.0, 7}};
+  for (const Case& c : cases) EXPECT_EQ(RoundHalfEven(c.v), c.want) << c.v;
+}
+
+}  // namespace
+}  // namespace mv::test
