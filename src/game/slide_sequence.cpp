@@ -38,15 +38,13 @@ int OverlayMask(i32 slideDir) {
   }
 }
 
-}  // namespace
-
-static void DrawArrowOverlay(Game& g, const BlockPiece& p, int y) {
+void DrawArrowOverlay(Game& g, const BlockPiece& p, int y) {
   const int mask = OverlayMask(g.SlideDir);
   const int image = g.SlideStep % 2 == 1 ? 63 : mask - 1;
   g.TransparentDraw(g.Picture1[1], p.dstX, y, p.width, kCell, image, mask, p.srcX, 0);
 }
 
-static void DrawMovingBlock(Game& g, int c, i32 code, int y) {
+void DrawMovingBlock(Game& g, int c, i32 code, int y) {
   const bool left = g.SlideDir < 0;
   const int d = kStepPixels * g.SlideStep;
   const bool crossing = left ? c == 1 : c == kCols;
@@ -67,7 +65,7 @@ static void DrawMovingBlock(Game& g, int c, i32 code, int y) {
 
 // The row is blacked out and drawn again from the snapshot: staying blocks in place, moving blocks
 // d pixels on. The new row is then built from the same snapshot.
-static void DrawSlideStep(Game& g) {
+void DrawSlideStep(Game& g) {
   if (g.SlideStep == 1 && g.SlidePass == 1 && g.PowerUpStep == 0) g.PlaySe(kSlideWav, 0);
   const int y = CellY(g.ThrowRow);
   BitBlt(g.Picture1[1], 0, y, kStripW, kCell, g.Picture2[48], 0, 0, SRCCOPY);
@@ -82,12 +80,12 @@ static void DrawSlideStep(Game& g) {
   g.BuildSlideRow();
 }
 
-static void PlayFallSound(Game& g, i32 fell) {
+void PlayFallSound(Game& g, i32 fell) {
   if (g.PowerUpStep != 0 || fell == 0) return;
   g.PlaySe(fell == 1 ? kFallWav : kFall2Wav, 0);
 }
 
-static void EndPass(Game& g) {
+void EndPass(Game& g) {
   const bool lastPass = g.SlideDir == -1 || g.SlideDir == 1 || g.SlidePass == 2;
   g.CommitSlide();
   PlayFallSound(g, g.Settle());
@@ -104,6 +102,8 @@ static void EndPass(Game& g) {
   g.EraseCursor();
   g.FindLandRow();
 }
+
+}  // namespace
 
 void Game::SlideTick() {
   if (SlideStep == 0) {

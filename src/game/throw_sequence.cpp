@@ -23,6 +23,106 @@ constexpr i32 kThrowPeriod = 20;
 constexpr i32 kFirstWarpFrame = 43;
 constexpr i32 kWarpDone = 47;
 
+void Blit(Surface& dst, int x, int y, const Surface& sprite, Rop rop = SRCCOPY) {
+  BitBlt(dst, x, y, kCell, kCell, sprite, 0, 0, rop);
+}
+
+// One pixel to the left per period, drawn over the dimmed next block; at the left place the block
+// is thrown without waiting for Space.
+void PreviewStep(Game& g) {
+  Surface& panel = g.Picture3[2];
+  BitBlt(panel, 0, 0, kPanelW, kPanelH, g.Picture2[41], 0, 0, SRCCOPY);
+  g.MakeScaledBlock(g.Piece[2], 19);
+  Blit(panel, kRightPlace, kPlaceY, g.Picture2[42]);
+  g.Picture2[47].SetBackColor(Palette[7]);
+  Blit(panel, kRightPlace, kPlaceY, g.Picture2[47], SRCAND);
+  Blit(panel, g.PreviewX, kPlaceY, g.Picture2[g.Piece[1]]);
+  g.Refresh(panel);
+  // The edge line goes in after the refresh: it shows with the panel's next repaint.
+  const int edge = g.PreviewX + kCell;
+  panel.Line(edge, kPlaceY, edge, kPlaceY + kCell, Palette[0]);
+  const i32 drawnAt = g.PreviewX--;
+  if (drawnAt != kLeftPlace) return;
+  g.CountThrow();
+  g.BeginThrow();
+  g.ThrowLock = 1;
+  g.SlotInterval[3] = kThrowPeriod;
+}
+
+void ShrinkStep(Game& g) {
+  Surface& panel = g.Picture3[2];
+  if (g.StageStep > 2) {
+    g.StageStep -= 2;
+    g.MakeScaledBlock(g.Piece[1], g.StageStep);
+    Blit(panel, kLeftPlace, kPlaceY, g.Picture2[42]);
+    g.Refresh(panel);
+    return;
+  }
+  if (g.PowerUpStep == 0) g.PlaySe(kSetWav, 0);
+  g.Picture2[42].SetBackColor(Palette[0]);
+  g.ThrowStage = kWarp;
+  g.StageStep = kFirstWarpFrame;
+}
+
+// The end of the warp: the panel is tidied, and the block either enters the well or, when its
+// column was full at the throw, ends the game without touching the well.
+void EndWarp(Game& g) {
+  Surface& panel = g.Picture3[2];
+  Blit(panel, kRightPlace, kPlaceY, g.Picture2[g.Piece[2]]);
+  Blit(panel, kLeftPlace, kPlaceY, g.Picture2[kEmpty]);
+  g.Refresh(panel);
+  if (g.ThrowRow == kRows + 1) {
+    g.GameOver = 1;
+    g.EndGame();
+    return;
+  }
+  g.ThrowActive = 0;
+  g.ThrowStage = kGrow;
+  g.StageStep = -1;
+  Blit(g.Picture1[1], CellX(g.ThrowCol), CellY(g.ThrowRow), g.Picture2[kEmpty]);
+  g.ComposeView();
+  g.Board[g.ThrowRow][g.ThrowCol] = g.Piece[1];
+  g.FindLandRow();
+}
+
+void WarpStep(Game& g) {
+  if (g.StageStep < kWarpDone) {
+    Blit(g.Picture3[2], kLeftPlace, kPlaceY, g.Picture2[g.StageStep]);
+    g.Refresh(g.Picture3[2]);
+    ++g.StageStep;
+    return;
+  }
+  EndWarp(g);
+}
+
+// The block is in the well already; the slide sequence takes over from here.
+void Land(Game& g) {
+  g.ThrowStage = kPreview;
+  g.SlotOn[3] = 0;
+  g.SlotInterval[3] = g.DropInterval;
+  g.SlideDir = SlideOf(g.Board[g.ThrowRow][g.ThrowCol]);
+  if (g.SlideDir != 0) {
+    g.SnapBoard();
+    g.MarkSlideCells();
+    g.SlideStep = 1;
+  } else {
+    g.SlideStep = 0;
+  }
+  g.SlidePass = 1;
+  g.ArmSlot(4);
+}
+
+void GrowStep(Game& g) {
+  if (g.StageStep < kCell) {
+    g.StageStep += 2;
+    g.MakeScaledBlock(g.Piece[1], g.StageStep);
+    Blit(g.Picture1[1], CellX(g.ThrowCol), CellY(g.ThrowRow), g.Picture2[42]);
+    g.ComposeView();
+    return;
+  }
+  Land(g);
+}
+
 }  // namespace
 
 void Game::MakeScaledBlock(i32 code, i32 size) {
@@ -71,110 +171,6 @@ void Game::BeginThrow() {
   Ready = 0;
   ThrowStage = kShrink;
   StageStep = kCell;
-}
-
-namespace {
-
-void Blit(Surface& dst, int x, int y, const Surface& sprite, Rop rop = SRCCOPY) {
-  BitBlt(dst, x, y, kCell, kCell, sprite, 0, 0, rop);
-}
-
-}  // namespace
-
-// One pixel to the left per period, drawn over the dimmed next block; at the left place the block
-// is thrown without waiting for Space.
-static void PreviewStep(Game& g) {
-  Surface& panel = g.Picture3[2];
-  BitBlt(panel, 0, 0, kPanelW, kPanelH, g.Picture2[41], 0, 0, SRCCOPY);
-  g.MakeScaledBlock(g.Piece[2], 19);
-  Blit(panel, kRightPlace, kPlaceY, g.Picture2[42]);
-  g.Picture2[47].SetBackColor(Palette[7]);
-  Blit(panel, kRightPlace, kPlaceY, g.Picture2[47], SRCAND);
-  Blit(panel, g.PreviewX, kPlaceY, g.Picture2[g.Piece[1]]);
-  g.Refresh(panel);
-  // The edge line goes in after the refresh: it shows with the panel's next repaint.
-  const int edge = g.PreviewX + kCell;
-  panel.Line(edge, kPlaceY, edge, kPlaceY + kCell, Palette[0]);
-  const i32 drawnAt = g.PreviewX--;
-  if (drawnAt != kLeftPlace) return;
-  g.CountThrow();
-  g.BeginThrow();
-  g.ThrowLock = 1;
-  g.SlotInterval[3] = kThrowPeriod;
-}
-
-static void ShrinkStep(Game& g) {
-  Surface& panel = g.Picture3[2];
-  if (g.StageStep > 2) {
-    g.StageStep -= 2;
-    g.MakeScaledBlock(g.Piece[1], g.StageStep);
-    Blit(panel, kLeftPlace, kPlaceY, g.Picture2[42]);
-    g.Refresh(panel);
-    return;
-  }
-  if (g.PowerUpStep == 0) g.PlaySe(kSetWav, 0);
-  g.Picture2[42].SetBackColor(Palette[0]);
-  g.ThrowStage = kWarp;
-  g.StageStep = kFirstWarpFrame;
-}
-
-// The end of the warp: the panel is tidied, and the block either enters the well or, when its
-// column was full at the throw, ends the game without touching the well.
-static void EndWarp(Game& g) {
-  Surface& panel = g.Picture3[2];
-  Blit(panel, kRightPlace, kPlaceY, g.Picture2[g.Piece[2]]);
-  Blit(panel, kLeftPlace, kPlaceY, g.Picture2[kEmpty]);
-  g.Refresh(panel);
-  if (g.ThrowRow == kRows + 1) {
-    g.GameOver = 1;
-    g.EndGame();
-    return;
-  }
-  g.ThrowActive = 0;
-  g.ThrowStage = kGrow;
-  g.StageStep = -1;
-  Blit(g.Picture1[1], CellX(g.ThrowCol), CellY(g.ThrowRow), g.Picture2[kEmpty]);
-  g.ComposeView();
-  g.Board[g.ThrowRow][g.ThrowCol] = g.Piece[1];
-  g.FindLandRow();
-}
-
-static void WarpStep(Game& g) {
-  if (g.StageStep < kWarpDone) {
-    Blit(g.Picture3[2], kLeftPlace, kPlaceY, g.Picture2[g.StageStep]);
-    g.Refresh(g.Picture3[2]);
-    ++g.StageStep;
-    return;
-  }
-  EndWarp(g);
-}
-
-// The block is in the well already; the slide sequence takes over from here.
-static void Land(Game& g) {
-  g.ThrowStage = kPreview;
-  g.SlotOn[3] = 0;
-  g.SlotInterval[3] = g.DropInterval;
-  g.SlideDir = SlideOf(g.Board[g.ThrowRow][g.ThrowCol]);
-  if (g.SlideDir != 0) {
-    g.SnapBoard();
-    g.MarkSlideCells();
-    g.SlideStep = 1;
-  } else {
-    g.SlideStep = 0;
-  }
-  g.SlidePass = 1;
-  g.ArmSlot(4);
-}
-
-static void GrowStep(Game& g) {
-  if (g.StageStep < kCell) {
-    g.StageStep += 2;
-    g.MakeScaledBlock(g.Piece[1], g.StageStep);
-    Blit(g.Picture1[1], CellX(g.ThrowCol), CellY(g.ThrowRow), g.Picture2[42]);
-    g.ComposeView();
-    return;
-  }
-  Land(g);
 }
 
 void Game::ThrowTick() {
