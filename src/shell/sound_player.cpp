@@ -1,12 +1,162 @@
 #include "shell/sound_player.h"
 
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
 namespace mv {
 
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kWaveFolder = "WAVE";
+constexpr const char* kWaveFiles[] = {"CLICK.WAV", "GAMEOVER.WAV", "SET.WAV",      "SLIDE.WAV",
+                                      "FALL.WAV",  "FALL2.WAV",    "COMPLETE.WAV", "POWERUP.WAV",
+                                      "CHAIN.WAV", "BREAK.WAV"};
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The game names its sounds as "WAVE\\CLICK.WAV"; the files may stand in any letter case.
+std::string Key(const std::string& name) {
+  std::string key = Upper(name);
+  std::replace(key.begin(), key.end(), '\\', '/');
+  return key;
+}
+
+// The entry of `dir` called `name` in any letter case; empty when there is none.
+fs::path FindAnyCase(const fs::path& dir, const std::string& name) {
+  std::error_code error;
+  if (fs::exists(dir / name, error)) return dir / name;
+  for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error))
+    if (Upper(it->path().filename().string()) == name) return it->path();
+  return {};
+}
+
+}  // namespace
+
 SoundPlayer::SoundPlayer() = default;
-SoundPlayer::~SoundPlayer() = default;
-void SoundPlayer::Load(const std::vector<std::string>&) {}
-void SoundPlayer::Play(const std::string&, int) {}
-std::uint32_t SoundPlayer::LengthMs(const std::string&) const { return 0; }
-bool SoundPlayer::HasDevice() const { return false; }
+
+SoundPlayer::~SoundPlayer() {
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SoundPlayer::Load(const std::vector<std::string>& folders) {
+  OpenDevice();
+  clips_.clear();
+  for (const std::string& folder : folders) {
+    const fs::path waves = FindAnyCase(folder, kWaveFolder);
+    std::error_code error;
+    if (waves.empty() || !fs::is_directory(waves, error)) continue;
+    for (const char* file : kWaveFiles) {
+      const fs::path path = FindAnyCase(waves, file);
+      if (!path.empty()) Decode(std::string(kWaveFolder) + "/" + file, path.string());
+    }
+    return;
+  }
+}
+
+void SoundPlayer::OpenDevice() {
+  if (audioStarted_ || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  audioStarted_ = true;
+  // The format of the wave files; the device may choose another and the sounds are converted.
+  SDL_AudioSpec wanted{};
+  wanted.freq = 22050;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 1;
+  wanted.samples = 512;
+  SDL_AudioSpec obtained{};
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
+  if (device_ == 0) return;
+  deviceFormat_ = {obtained.freq, obtained.format, obtained.channels};
+  deviceBufferMs_ = static_cast<std::uint32_t>(obtained.samples * 1000 / obtained.freq);
+  SDL_PauseAudioDevice(device_, 0);
+}
+
+// Sounds are decoded even without a device, so that their lengths are known to a headless run.
+void SoundPlayer::Decode(const std::string& key, const std::string& path) {
+  SDL_AudioSpec spec{};
+  Uint8* data = nullptr;
+  Uint32 bytes = 0;
+  if (SDL_LoadWAV(path.c_str(), &spec, &data, &bytes) == nullptr) return;
+  const Format source{spec.freq, spec.format, spec.channels};
+  const Format target = device_ != 0 ? deviceFormat_ : source;
+  Clip clip;
+  clip.pcm = Convert(data, bytes, source, target);
+  SDL_FreeWAV(data);
+  clip.lengthMs = DurationMs(clip.pcm.size(), target);
+  clips_[key] = std::move(clip);
+}
+
+std::vector<std::uint8_t> SoundPlayer::Convert(const std::uint8_t* data, std::uint32_t bytes,
+                                               Format from, Format to) {
+  if (from.freq == to.freq && from.format == to.format && from.channels == to.channels)
+    return {data, data + bytes};
+  std::vector<std::uint8_t> out;
+  SDL_AudioStream* stream =
+      SDL_NewAudioStream(from.format, from.channels, from.freq, to.format, to.channels, to.freq);
+  if (stream == nullptr) return out;
+  const auto drain = [&] {
+    const std::size_t had = out.size();
+    out.resize(had + static_cast<std::size_t>(std::max(SDL_AudioStreamAvailable(stream), 0)));
+    const int got =
+        SDL_AudioStreamGet(stream, out.data() + had, static_cast<int>(out.size() - had));
+    out.resize(had + static_cast<std::size_t>(std::max(got, 0)));
+  };
+  // The resampler drops samples when handed a long sound in one piece, so it is fed in small ones.
+  constexpr std::uint32_t kPiece = 1024;
+  for (std::uint32_t at = 0; at < bytes; at += kPiece) {
+    if (SDL_AudioStreamPut(stream, data + at, static_cast<int>(std::min(kPiece, bytes - at))) != 0)
+      break;
+    drain();
+  }
+  if (SDL_AudioStreamFlush(stream) == 0) drain();
+  SDL_FreeAudioStream(stream);
+  return out;
+}
+
+std::uint32_t SoundPlayer::DurationMs(std::size_t bytes, Format format) {
+  const std::size_t frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
+  if (frameBytes == 0 || format.freq <= 0) return 0;
+  return static_cast<std::uint32_t>(bytes / frameBytes * 1000 /
+                                    static_cast<std::size_t>(format.freq));
+}
+
+void SoundPlayer::Play(const std::string& name, int mode) {
+  if ((mode != 0 && mode != 1) || device_ == 0) return;
+  const auto clip = clips_.find(Key(name));
+  if (clip == clips_.end() || clip->second.pcm.empty()) return;
+  SDL_ClearQueuedAudio(device_);
+  const auto& pcm = clip->second.pcm;
+  if (SDL_QueueAudio(device_, pcm.data(), static_cast<Uint32>(pcm.size())) != 0) return;
+  if (mode == 1) WaitUntilPlayed(clip->second.lengthMs);
+}
+
+void SoundPlayer::WaitUntilPlayed(std::uint32_t lengthMs) const {
+  const Uint32 start = SDL_GetTicks();
+  SDL_Delay(lengthMs);
+  // A device that runs behind still holds the tail; wait for it too, but never hang on a stuck one.
+  const Uint32 limit = 2 * lengthMs + 200;
+  while (SDL_GetQueuedAudioSize(device_) > 0 && SDL_GetTicks() - start < limit)
+    SDL_Delay(DurationMs(SDL_GetQueuedAudioSize(device_), deviceFormat_) + 1);
+  // The last piece the device took from the queue is still sounding.
+  SDL_Delay(deviceBufferMs_);
+}
+
+std::uint32_t SoundPlayer::LengthMs(const std::string& name) const {
+  const auto clip = clips_.find(Key(name));
+  return clip == clips_.end() ? 0 : clip->second.lengthMs;
+}
+
+bool SoundPlayer::HasDevice() const {
+  return device_ != 0;
+}
 
 }  // namespace mv

@@ -1,0 +1,180 @@
+// The sound player with SDL's dummy device (and its disk device where the samples must be seen).
+// The clock is read here only to show that a synchronous sound blocks and a silent one does not.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+#include "shell/sound_player.h"
+
+namespace mv {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kAssets = MORVANDELSIK_ASSETS_DIR;
+
+std::int64_t ElapsedMs(const std::function<void()>& action) {
+  const auto start = std::chrono::steady_clock::now();
+  action();
+  const auto end = std::chrono::steady_clock::now();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(end - start).count();
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A wave file of 8-bit stereo samples at 11025 Hz: a format the device does not play as it stands.
+std::string EightBitStereoWave(int frames) {
+  std::string wave = "RIFF0000WAVEfmt ";
+  const auto put = [&](std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) wave += static_cast<char>((value >> (8 * i)) & 0xFF);
+  };
+  put(16, 4), put(1, 2), put(2, 2), put(11025, 4), put(11025 * 2, 4), put(2, 2), put(8, 2);
+  wave += "data";
+  put(frames * 2, 4);
+  for (int i = 0; i < frames; ++i) wave += std::string(2, (i / 20) % 2 ? '\x60' : '\xa0');
+  const std::uint32_t riffSize = static_cast<std::uint32_t>(wave.size() - 8);
+  for (int i = 0; i < 4; ++i) wave[4 + i] = static_cast<char>((riffSize >> (8 * i)) & 0xFF);
+  return wave;
+}
+
+class SoundTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    scratch_ =
+        fs::temp_directory_path() / ("mv_sound_" + std::to_string(::getpid()) + "_" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(scratch_);
+    fs::create_directories(scratch_);
+  }
+  void TearDown() override { fs::remove_all(scratch_); }
+
+  fs::path scratch_;
+};
+
+TEST_F(SoundTest, EveryShippedSoundDecodesWithItsLength) {
+  SoundPlayer player;
+  player.Load({kAssets});
+  EXPECT_TRUE(player.HasDevice());
+  const struct {
+    const char* name;
+    std::uint32_t ms;
+  } sounds[] = {{"WAVE\\CLICK.WAV", 35},     {"WAVE\\GAMEOVER.WAV", 1500}, {"WAVE\\SET.WAV", 120},
+                {"WAVE\\SLIDE.WAV", 260},    {"WAVE\\FALL.WAV", 180},      {"WAVE\\FALL2.WAV", 330},
+                {"WAVE\\COMPLETE.WAV", 470}, {"WAVE\\POWERUP.WAV", 650},   {"WAVE\\CHAIN.WAV", 400},
+                {"WAVE\\BREAK.WAV", 320}};
+  for (const auto& sound : sounds) {
+    EXPECT_NEAR(player.LengthMs(sound.name), sound.ms, 10) << sound.name;
+  }
+  // The name may use either separator and any letter case.
+  EXPECT_EQ(player.LengthMs("wave/gameover.wav"), player.LengthMs("WAVE\\GAMEOVER.WAV"));
+}
+
+TEST_F(SoundTest, SynchronousSoundBlocksForItsLengthAndAsynchronousDoesNot) {
+  SoundPlayer player;
+  player.Load({kAssets});
+  const std::int64_t length = player.LengthMs("WAVE\\GAMEOVER.WAV");
+  ASSERT_GT(length, 1000);
+
+  const auto waited = ElapsedMs([&] { player.Play("WAVE\\GAMEOVER.WAV", 1); });
+  EXPECT_GE(waited, length - 20);
+  EXPECT_LT(waited, 2 * length);
+
+  EXPECT_LT(ElapsedMs([&] { player.Play("WAVE\\GAMEOVER.WAV", 0); }), length / 4);
+  EXPECT_LT(ElapsedMs([&] { player.Play("WAVE\\GAMEOVER.WAV", 2); }), length / 4);
+}
+
+// Whatever cannot be played is silent, and a synchronous call for it returns at once.
+TEST_F(SoundTest, NothingToPlayNeitherFailsNorWaits) {
+  WriteFile(scratch_ / "broken" / "WAVE" / "GAMEOVER.WAV", "RIFF this is no wave file at all");
+  WriteFile(scratch_ / "broken" / "WAVE" / "CLICK.WAV", std::string(64, '\xff'));
+  const struct {
+    const char* what;
+    std::vector<std::string> folders;
+    const char* name;
+  } cases[] = {
+      {"unknown name", {kAssets}, "WAVE\\NOSUCH.WAV"},
+      {"no folder holds WAVE", {(scratch_ / "missing").string()}, "WAVE\\GAMEOVER.WAV"},
+      {"no folders at all", {}, "WAVE\\GAMEOVER.WAV"},
+      {"garbage file", {(scratch_ / "broken").string(), kAssets}, "WAVE\\GAMEOVER.WAV"},
+      {"garbage file", {(scratch_ / "broken").string()}, "WAVE\\CLICK.WAV"},
+  };
+  for (const auto& c : cases) {
+    SoundPlayer player;
+    player.Load(c.folders);
+    EXPECT_EQ(player.LengthMs(c.name), 0u) << c.what;
+    EXPECT_LT(ElapsedMs([&] { player.Play(c.name, 1); }), 20) << c.what;
+  }
+}
+
+TEST_F(SoundTest, FirstFolderWithWavesIsUsedWhateverTheLetterCase) {
+  fs::create_directories(scratch_ / "program" / "wave");
+  fs::copy_file(fs::path(kAssets) / "WAVE" / "SET.WAV", scratch_ / "program" / "wave" / "Set.wav");
+  SoundPlayer player;
+  player.Load({(scratch_ / "nothing").string(), (scratch_ / "program").string(), kAssets});
+  EXPECT_NEAR(player.LengthMs("WAVE\\SET.WAV"), 120, 10);
+  EXPECT_EQ(player.LengthMs("WAVE\\CLICK.WAV"), 0u);  // not in the chosen folder
+}
+
+TEST_F(SoundTest, WaveOfAnotherFormatIsConvertedWithItsLength) {
+  WriteFile(scratch_ / "WAVE" / "POWERUP.WAV", EightBitStereoWave(11025 / 2));
+  SoundPlayer player;
+  player.Load({scratch_.string()});
+  EXPECT_NEAR(player.LengthMs("WAVE\\POWERUP.WAV"), 500, 10);
+}
+
+// What the disk device wrote while `play` ran: every sample it sent out, silence included.
+std::string RecordOnDisk(const fs::path& file, const std::function<void(SoundPlayer&)>& play) {
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  {
+    SoundPlayer player;
+    player.Load({kAssets});
+    EXPECT_TRUE(player.HasDevice());
+    play(player);
+  }
+  unsetenv("SDL_DISKAUDIOFILE");
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Milliseconds from the first to the last sample that is not silence (the device plays 16-bit
+// mono at 22050 Hz like the files, so silence is zero bytes).
+std::int64_t SoundingMs(const std::string& written) {
+  const auto first = written.find_first_not_of('\0');
+  if (first == std::string::npos) return 0;
+  return static_cast<std::int64_t>(written.find_last_not_of('\0') - first) * 1000 / (2 * 22050);
+}
+
+TEST_F(SoundTest, SamplesReachTheDeviceOnlyForAValidMode) {
+  for (int mode : {1, 2, -1}) {
+    const std::string written =
+        RecordOnDisk(scratch_ / "out.raw", [&](SoundPlayer& p) { p.Play("WAVE\\FALL.WAV", mode); });
+    EXPECT_EQ(SoundingMs(written) > 0, mode == 1) << "mode " << mode;
+  }
+}
+
+TEST_F(SoundTest, NewSoundCutsOffThePlayingOne) {
+  const std::string written = RecordOnDisk(scratch_ / "out.raw", [](SoundPlayer& p) {
+    p.Play("WAVE\\GAMEOVER.WAV", 0);
+    p.Play("WAVE\\CLICK.WAV", 1);
+    // Let the device run on, so that a phrase still queued would be written too.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  });
+  // At most the piece of the phrase the device had already taken is heard before the click.
+  EXPECT_GT(SoundingMs(written), 20);
+  EXPECT_LT(SoundingMs(written), 200);
+}
+
+}  // namespace
+}  // namespace mv
