@@ -1,6 +1,66 @@
+// The life of a game: its start, pause and resume, its end with the animation that greys and
+// breaks the stack, and the banner that blinks in the well until the next game.
+#include "game/cell_drawing.h"
 #include "game/game.h"
 
 namespace mv {
+
+namespace {
+
+constexpr i32 kStartLit = 35;
+constexpr i32 kStartUnlit = 34;
+constexpr i32 kPauseGrey = 38;
+constexpr i32 kPauseReady = 39;
+constexpr i32 kPauseOn = 40;
+constexpr i32 kGreyBlock = 71;
+constexpr i32 kFirstBreakFrame = 49;
+constexpr i32 kLastBreakFrame = 54;
+constexpr i32 kGameOverWords = 72;
+constexpr i32 kCongratsBanner = 84;
+constexpr i32 kBlackStrip = 48;
+
+void DrawStartButton(Game& g, i32 image) {
+  g.TransparentDraw(g.Picture3[4], 33, 0, 85, 19, image, 67);
+}
+
+void DrawPauseButton(Game& g, i32 image) {
+  g.TransparentDraw(g.Picture3[4], 118, 0, 33, 19, image, 68);
+}
+
+// The highest row holding a block, 1 when the well is empty.
+i32 TopOfStack(const Game& g) {
+  for (int r = kRows; r >= 1; --r)
+    for (int c = 1; c <= kCols; ++c)
+      if (g.Board[r][c] != kEmpty) return r;
+  return 1;
+}
+
+void GreyRow(Game& g, int r) {
+  for (int c = 1; c <= kCols; ++c)
+    if (g.Board[r][c] != kEmpty) DrawCell(g.Picture1[0], c, r, g.Picture2[kGreyBlock], SRCCOPY);
+}
+
+// One frame of the break of row r: the grey block crumbles through the stencils as an erased block
+// does, and the last frame empties the cell. Each row that holds blocks breaks with one sound.
+void BreakRow(Game& g, int r) {
+  bool sounded = false;
+  for (int c = 1; c <= kCols; ++c) {
+    if (g.Board[r][c] == kEmpty) continue;
+    if (g.BreakFrame == kFirstBreakFrame && !sounded) {
+      g.PlaySe(kBreakWav, 0);
+      sounded = true;
+    }
+    Surface& view = g.Picture1[0];
+    if (g.BreakFrame == kLastBreakFrame) {
+      DrawCell(view, c, r, g.Picture2[kEmpty], SRCCOPY);
+    } else {
+      DrawCell(view, c, r, g.Picture2[kGreyBlock], SRCCOPY);
+      StencilCell(view, c, r, g.Picture2[g.BreakFrame]);
+    }
+  }
+}
+
+}  // namespace
 
 void Game::NewGame() {
   PlaySe(kClickWav, 0);
@@ -8,8 +68,8 @@ void Game::NewGame() {
   Picture1[0].Clear();
   Picture1[1].Clear();
 
-  TransparentDraw(Picture3[4], 33, 0, 85, 19, 35, 67);
-  TransparentDraw(Picture3[4], 118, 0, 33, 19, 39, 68);
+  DrawStartButton(*this, kStartLit);
+  DrawPauseButton(*this, kPauseReady);
   Refresh(Picture3[4]);
 
   CursorFrame = 25;
@@ -90,10 +150,99 @@ void Game::NewGame() {
   // The loop itself runs from the event loop: passes are driven from here on.
   LoopActive = true;
 }
-void Game::ApplyPause() {}
-void Game::EndGame() {}
-void Game::PauseBlinkTick() {}
-void Game::OverTick() {}
-void Game::Timer1Tick() {}
+
+void Game::ApplyPause() {
+  if (Paused == 1) {
+    DrawPauseButton(*this, kPauseOn);
+    Refresh(Picture3[4]);
+    for (int n = 2; n <= 8; ++n) {
+      SlotSaved[n] = SlotOn[n];
+      SlotOn[n] = 0;
+    }
+    PauseBlink = 0;
+    ComposeView();
+    ArmSlot(9);
+    SetMenuChecked(MenuItem::PAUSEG, true);
+    return;
+  }
+  SlotOn[9] = 0;
+  if (GameOver == 0) {
+    DrawPauseButton(*this, kPauseReady);
+    Refresh(Picture3[4]);
+  }
+  for (int n = 2; n <= 8; ++n) SlotOn[n] = SlotSaved[n];
+  SetMenuChecked(MenuItem::PAUSEG, false);
+}
+
+void Game::PauseBlinkTick() {
+  PauseBlink = 1 - PauseBlink;
+  ComposeView();
+}
+
+void Game::EndGame() {
+  if (Paused == 1) {
+    Paused = 0;
+    ApplyPause();
+  }
+  SetMenuEnabled(MenuItem::PAUSEG, false);
+  SetMenuEnabled(MenuItem::STOPG, false);
+  for (int n = 1; n <= 9; ++n) SlotOn[n] = 0;
+  EraseStep = 0;
+  BonusShow = 0;
+  BonusStep = 0;
+  BombActive = 0;
+  Paused = 0;
+  EraseCursor();
+  ComposeView();
+  ShowHigh = 0;
+  DrawScore();
+  OverTop = TopOfStack(*this);
+  OverRow = 1;
+  PlaySe(kGameOverWav, 1);
+  PlaySe(kClickWav, 1);
+  DrawStartButton(*this, kStartUnlit);
+  DrawPauseButton(*this, kPauseGrey);
+  Refresh(Picture3[4]);
+  ArmSlot(10);
+}
+
+// Greys the stack row by row upwards, then breaks it row by row downwards; Board keeps the stack.
+void Game::OverTick() {
+  if (OverRow >= 1 && OverRow <= OverTop) {
+    GreyRow(*this, OverRow);
+    ++OverRow;
+    if (OverRow == OverTop + 1) {
+      OverBreakBase = OverRow;
+      BreakFrame = kFirstBreakFrame;
+      SlotInterval[10] = 20;
+    }
+  } else if (OverRow < OverBreakBase + OverTop) {
+    BreakRow(*this, OverTop + OverBreakBase - OverRow);
+    if (BreakFrame < kLastBreakFrame) {
+      ++BreakFrame;
+    } else {
+      ++OverRow;
+      BreakFrame = kFirstBreakFrame;
+    }
+  } else {
+    Tail();
+    return;
+  }
+  Refresh(Picture1[0]);
+}
+
+void Game::Timer1Tick() {
+  if (OverRow == 0) {
+    if (Congrats == 0)
+      BitBlt(Picture1[0], 21, 94, 105, 21, Picture2[kGameOverWords], 0, 0, SRCCOPY);
+    else
+      BitBlt(Picture1[0], 0, 94, 147, 21, Picture2[kCongratsBanner], 0, 0, SRCCOPY);
+    OverRow = 1;
+  } else {
+    BitBlt(Picture1[0], 0, 94, 147, 21, Picture2[kBlackStrip], 0, 0, SRCCOPY);
+    OverRow = 0;
+  }
+  Refresh(Picture1[0]);
+}
 
 }  // namespace mv

@@ -1,9 +1,10 @@
 // Reading and writing replay files, and the game state dump.
+#include "game/replay_file.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "game/replay_file.h"
 #include "game/scenario.h"
 #include "game/state_dump.h"
 #include "support/fake_platform.h"

@@ -1,0 +1,80 @@
+// Small tools for scenarios played on the virtual clock: a game set up in a chosen state, and
+// checks of what the surfaces show.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/fake_platform.h"
+
+namespace mv::test {
+
+// The rectangle at (x, y) of the surface holds exactly the sprite's picture.
+inline bool Shows(const Surface& s, int x, int y, const Surface& sprite) {
+  for (int j = 0; j < sprite.Height(); ++j)
+    for (int i = 0; i < sprite.Width(); ++i)
+      if (s.GetPixel(x + i, y + j) != sprite.GetPixel(i, j)) return false;
+  return true;
+}
+
+inline std::vector<Pixel> CellPixels(const Surface& s, int c, int r) {
+  std::vector<Pixel> px;
+  for (int j = 0; j < kCell; ++j)
+    for (int i = 0; i < kCell; ++i) px.push_back(s.GetPixel(CellX(c) + i, CellY(r) + j));
+  return px;
+}
+
+inline std::vector<Pixel> SpritePixels(const Surface& sprite) {
+  std::vector<Pixel> px;
+  for (int j = 0; j < kCell; ++j)
+    for (int i = 0; i < kCell; ++i) px.push_back(sprite.GetPixel(i, j));
+  return px;
+}
+
+// The ticks at which a sound was asked for, audible or not.
+inline std::vector<std::uint32_t> TicksOf(const FakePlatform& os, const std::string& name) {
+  std::vector<std::uint32_t> ticks;
+  for (const SoundCall& c : os.requested)
+    if (c.name == name) ticks.push_back(c.tick);
+  return ticks;
+}
+
+// A running game whose first block has been thrown: nothing moves until the test arms a slot.
+inline void StartWithBlockThrown(Sim& s) {
+  s.Start();
+  s.game.SlotOn[2] = 0;
+  s.game.Ready = 0;
+}
+
+// Rows given bottom first, one character per column: '.' empty, 'R' 'G' 'B' 'Y' 'M' the plain
+// colours, '*' the wildcard.
+inline void SetWell(Game& g, const std::vector<std::string>& rows) {
+  for (int r = 1; r <= kRows; ++r)
+    for (int c = 1; c <= kCols; ++c) g.Board[r][c] = kEmpty;
+  const std::string codes = "RGBYM";
+  for (size_t i = 0; i < rows.size(); ++i)
+    for (size_t j = 0; j < rows[i].size() && j < kCols; ++j) {
+      const char ch = rows[i][j];
+      const int r = static_cast<int>(i) + 1;
+      const int c = static_cast<int>(j) + 1;
+      if (ch == '*') g.Board[r][c] = kWild;
+      const auto k = codes.find(ch);
+      if (k != std::string::npos) g.Board[r][c] = static_cast<i32>(k);
+    }
+}
+
+// What the settle does when its search has found runs: the erase takes over.
+inline void ArmErase(Game& g) {
+  g.EraseStep = 1;
+  g.SlotOn[5] = g.SlotOn[6] = -1;
+  g.SlotLast[5] = g.SlotLast[6] = g.Now();
+}
+
+// The search that follows a landing, then the hand-over to the erase when it found runs.
+inline void SearchAndErase(Game& g) {
+  ++g.Chain;
+  g.FindRuns();
+  if (g.Matched == 1) ArmErase(g);
+}
+
+}  // namespace mv::test
