@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace mv {
 
@@ -25,6 +26,34 @@ void ClientView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.drawImage(event->rect(), img, event->rect());
+}
+
+QRect ClientView::PanelRect(int panel) const {
+  const Surface& s = game_.Picture3[panel];
+  return QRect(s.Left, s.Top, s.Width(), s.Height());
+}
+
+void ClientView::SetPanelToolTip(int panel, const QString& text) {
+  if (panel < 0 || panel >= static_cast<int>(tips_.size())) return;
+  const bool changed = tips_[panel] != text;
+  tips_[panel] = text;
+  // A tip on show follows the new text at once.
+  if (changed && QToolTip::isVisible() && !text.isEmpty())
+    QToolTip::showText(QCursor::pos(), text, this, PanelRect(panel));
+}
+
+bool ClientView::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const int panel = PanelAt(help->pos(), nullptr);
+  const QString text = panel >= 0 ? tips_[panel] : QString();
+  if (text.isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    QToolTip::showText(help->globalPos(), text, this, PanelRect(panel));
+  }
+  return true;
 }
 
 int ClientView::PanelAt(QPoint p, QPoint* local) const {
@@ -59,8 +88,14 @@ void ClientView::Report(int kind, QMouseEvent* event) {
   if (panel >= 0) emit PanelMouse(kind, panel, local.x(), local.y());
 }
 
-void ClientView::mousePressEvent(QMouseEvent* event) { Report(0, event); }
-void ClientView::mouseMoveEvent(QMouseEvent* event) { Report(1, event); }
-void ClientView::mouseReleaseEvent(QMouseEvent* event) { Report(2, event); }
+void ClientView::mousePressEvent(QMouseEvent* event) {
+  Report(0, event);
+}
+void ClientView::mouseMoveEvent(QMouseEvent* event) {
+  Report(1, event);
+}
+void ClientView::mouseReleaseEvent(QMouseEvent* event) {
+  Report(2, event);
+}
 
 }  // namespace mv

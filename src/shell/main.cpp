@@ -1,10 +1,22 @@
 #include <QApplication>
 
+#include "shell/command_line.h"
 #include "shell/main_window.h"
+#include "shell/screenshot.h"
+#include "shell/single_instance.h"
 
 int main(int argc, char* argv[]) {
+  // The command line is read before any window system is needed, so --help works anywhere.
+  mv::AnswerHelp(argc, argv);
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Morvandelsik");
+  QApplication::setApplicationName(QStringLiteral("Morvandelsik"));
+  const mv::CommandLine line = mv::ParseCommandLine(QApplication::arguments());
+  if (!line.screenshot.isEmpty()) return mv::SaveStartupPicture(line.screenshot);
+
+  // A second copy ends at once: no window, no file touched.
+  mv::SingleInstance instance;
+  if (!instance.Acquire()) return 0;
+
   mv::MainWindow window;
   window.show();
   return QApplication::exec();

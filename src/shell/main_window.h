@@ -4,19 +4,23 @@
 #include <QAction>
 #include <QMainWindow>
 #include <array>
-#include <memory>
 
 #include "game/game.h"
 #include "shell/client_view.h"
 #include "shell/loop_driver.h"
 #include "shell/qt_platform.h"
+#include "shell/settings.h"
+#include "shell/shell_options.h"
+#include "shell/sound_player.h"
+
+class QMenu;
 
 namespace mv {
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  MainWindow();
+  explicit MainWindow(const ShellOptions& options = ShellOptions::ForProgram());
   ~MainWindow() override;
 
   Game& game() { return game_; }
@@ -24,6 +28,11 @@ class MainWindow : public QMainWindow {
   LoopDriver& driver() { return driver_; }
   ClientView& view() { return *view_; }
   QAction* action(MenuItem item) { return actions_[static_cast<int>(item)]; }
+  QMenu* gameMenu() const { return gameMenu_; }
+  QMenu* optionMenu() const { return optionMenu_; }
+  // The program's folder, ending in a separator, and the settings file written at exit.
+  const QString& AppDir() const { return appDir_; }
+  const QString& IniPath() const { return settings_.writePath; }
   // The client area as it is shown, 161 x 331.
   QImage ClientPicture() const { return view_->Picture(); }
   // Runs a menu command as a click on the item does; a disabled item does nothing.
@@ -36,15 +45,25 @@ class MainWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void Load(const ShellOptions& options);
+  void Unload();
   void BuildMenus();
   void SyncMenu(MenuItem item);
+  void ShowVersion();
+  void CentreOnScreen();
   void OnPanelMouse(int kind, int panel, int x, int y);
 
   QtPlatform platform_;
   Game game_;
   LoopDriver driver_;
+  SoundPlayer player_;
   ClientView* view_ = nullptr;
+  QMenu* gameMenu_ = nullptr;
+  QMenu* optionMenu_ = nullptr;
   std::array<QAction*, kMenuItems> actions_{};
+  QString appDir_;
+  SettingsPlace settings_;
+  bool unloaded_ = false;
 };
 
 }  // namespace mv

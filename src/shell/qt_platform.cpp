@@ -9,10 +9,9 @@ namespace mv {
 QtPlatform::QtPlatform() {
   elapsed_.start();
   // Milliseconds since boot, like the system tick: the value itself carries no meaning.
-  base_ = static_cast<std::uint32_t>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(
-          std::chrono::steady_clock::now().time_since_epoch())
-          .count());
+  base_ = static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         std::chrono::steady_clock::now().time_since_epoch())
+                                         .count());
 }
 
 std::uint32_t QtPlatform::Tick() {

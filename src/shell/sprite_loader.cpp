@@ -1,6 +1,14 @@
 #include "shell/sprite_loader.h"
 
-#include <QImage>
+// The pictures are compiled into the shell library; a static library's resources are linked in
+// only when something refers to them, which this does.
+static void InitArtworkResources() {
+  static const bool done = [] {
+    Q_INIT_RESOURCE(assets);
+    return true;
+  }();
+  (void)done;
+}
 
 namespace mv {
 
@@ -13,18 +21,32 @@ void CopyInto(const QImage& source, Surface& s) {
   }
   s.StorePicture();
 }
+
+QImage Resource(const QString& name) {
+  InitArtworkResources();
+  return QImage(":/" + name);
+}
 }  // namespace
+
+QImage SpriteImage(int n) {
+  return Resource(QString("sprites/sprite_%1.png").arg(n, 2, 10, QChar('0')));
+}
+
+QImage BackgroundImage() {
+  return Resource("background.png");
+}
 
 void LoadArtwork(Game& game) {
   for (int n = 0; n < 85; ++n) {
-    const QImage img(QString(":/sprites/sprite_%1.png").arg(n, 2, 10, QChar('0')));
+    const QImage img = SpriteImage(n);
     if (!img.isNull()) CopyInto(img, game.Picture2[n]);
   }
-  const QImage background(":/background.png");
+  const QImage background = BackgroundImage();
   if (!background.isNull()) CopyInto(background, game.Form1);
 }
 
 QIcon WindowIcon() {
+  InitArtworkResources();
   QIcon icon;
   icon.addFile(":/icon32.png");
   icon.addFile(":/icon256.png");

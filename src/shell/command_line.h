@@ -1,0 +1,22 @@
+// The program's command line.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace mv {
+
+struct CommandLine {
+  // Save the window's picture after start-up to this PNG file and end, without touching the
+  // settings file.
+  QString screenshot;
+};
+
+// Answers --help and --version and ends the program; needs no window system, so it runs before
+// the application object exists.
+void AnswerHelp(int argc, char* argv[]);
+
+// Reads the arguments left after the window system took its own; a wrong option ends the program.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+}  // namespace mv

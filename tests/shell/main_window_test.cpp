@@ -1,0 +1,275 @@
+// The main window: its frame, menus, control bar, tool tips and closing.
+#include <QHelpEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolTip>
+
+#include "shell/window_fixture.h"
+
+namespace mv::test {
+namespace {
+
+enum class State { Idle, Playing, Paused, Ending, Ended };
+
+const char* Name(State s) {
+  static const char* names[] = {"Idle", "Playing", "Paused", "Ending", "Ended"};
+  return names[static_cast<int>(s)];
+}
+
+class MainWindowTest : public WindowTest {
+ protected:
+  void SetUp() override { Open(); }
+
+  void Reach(State s) {
+    if (s == State::Idle) return;
+    window->Command(MenuItem::STARTG);
+    Advance(50);
+    if (s == State::Paused) window->Command(MenuItem::PAUSEG);
+    if (s == State::Ending || s == State::Ended) window->Command(MenuItem::STOPG);
+    if (s == State::Ended) Advance(5000);
+  }
+
+  QImage PanelImage(const QImage& client, int panel) {
+    const Surface& s = game().Picture3[panel];
+    return client.copy(s.Left, s.Top, s.Width(), s.Height());
+  }
+};
+
+TEST_F(MainWindowTest, FixedWindowWithItsClientAreaBelowTheMenuBar) {
+  EXPECT_EQ(window->windowTitle(), "Morvandelsik");
+  const Qt::WindowFlags flags = window->windowFlags();
+  EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(window->view().geometry(), QRect(0, window->menuBar()->height(), 161, 331));
+  EXPECT_EQ(window->size(), QSize(161, window->menuBar()->height() + 331));
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  const QRect screen = window->screen()->availableGeometry();
+  const QPoint off = window->frameGeometry().center() - screen.center();
+  EXPECT_LE(std::abs(off.x()), 2) << "centred across the screen";
+  EXPECT_LE(std::abs(off.y()), 2) << "centred down the screen";
+  EXPECT_EQ(window->AppDir(), appDir.path() + "/");
+}
+
+TEST_F(MainWindowTest, MenusInTheirOrderWithTheirCaptions) {
+  std::vector<QStringList> menus;
+  for (QAction* top : window->menuBar()->actions()) {
+    QStringList items{top->text()};
+    for (QAction* a : top->menu()->actions()) items << (a->isSeparator() ? "-" : a->text());
+    menus.push_back(items);
+  }
+  ASSERT_EQ(menus.size(), 2u);
+  EXPECT_EQ(menus[0], QStringList({"ｹﾞｰﾑ(&G)", "ｽﾀｰﾄ(&S)", "ﾎﾟｰｽﾞ(&P)", "ｹﾞｰﾑ中止(&Q)", "-",
+                                   "Morvandelsik の終了(&X)"}));
+  EXPECT_EQ(menus[1], QStringList({"ｵﾌﾟｼｮﾝ(&O)", "効果音(&S)", "-", "ﾊﾞｰｼﾞｮﾝ情報(&A)"}));
+}
+
+TEST_F(MainWindowTest, AccessKeysOpenTheMenusAndChooseTheirItems) {
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QTest::keyClick(window.get(), Qt::Key_G, Qt::AltModifier);
+  ASSERT_TRUE(window->gameMenu()->isVisible());
+  QTest::keyClick(window->gameMenu(), Qt::Key_S);
+  EXPECT_FALSE(window->gameMenu()->isVisible());
+  EXPECT_EQ(game().GameOver, 0) << "S in the game menu starts a game";
+
+  QTest::keyClick(window.get(), Qt::Key_O, Qt::AltModifier);
+  ASSERT_TRUE(window->optionMenu()->isVisible());
+  QTest::keyClick(window->optionMenu(), Qt::Key_S);
+  EXPECT_FALSE(game().MenuIsChecked(MenuItem::SE)) << "S in the option menu turns the sound off";
+  EXPECT_FALSE(window->action(MenuItem::SE)->isChecked());
+}
+
+TEST_F(MainWindowTest, KeysAreHeldUntilReleasedOrTheWindowLosesTheFocus) {
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QTest::keyPress(window.get(), Qt::Key_Left);
+  QTest::keyPress(window.get(), Qt::Key_Space);
+  EXPECT_EQ(window->platform().KeyState(VK_LEFT), -32768);
+  QTest::keyRelease(window.get(), Qt::Key_Space);
+  EXPECT_EQ(window->platform().KeyState(VK_SPACE), 0);
+  EXPECT_EQ(window->platform().KeyState(VK_LEFT), -32768);
+
+  QWidget other;
+  other.show();
+  QApplication::setActiveWindow(&other);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  EXPECT_EQ(window->platform().KeyState(VK_LEFT), 0) << "its release went to another window";
+}
+
+TEST_F(MainWindowTest, MenuStatesFollowTheGame) {
+  struct Case {
+    State state;
+    bool start, pause, pauseChecked, stop;
+  };
+  const Case cases[] = {{State::Idle, true, false, false, false},
+                        {State::Playing, false, true, false, true},
+                        {State::Paused, false, true, true, true},
+                        {State::Ending, false, false, false, false},
+                        {State::Ended, true, false, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Name(c.state));
+    Open();
+    Reach(c.state);
+    EXPECT_EQ(window->action(MenuItem::STARTG)->isEnabled(), c.start);
+    EXPECT_EQ(window->action(MenuItem::PAUSEG)->isEnabled(), c.pause);
+    EXPECT_EQ(window->action(MenuItem::PAUSEG)->isChecked(), c.pauseChecked);
+    EXPECT_EQ(window->action(MenuItem::STOPG)->isEnabled(), c.stop);
+    for (MenuItem always : {MenuItem::QUIT, MenuItem::SE, MenuItem::VERSION})
+      EXPECT_TRUE(window->action(always)->isEnabled());
+    EXPECT_TRUE(window->action(MenuItem::SE)->isChecked());
+    for (int i = 0; i < kMenuItems; ++i) {
+      const auto item = static_cast<MenuItem>(i);
+      EXPECT_EQ(window->action(item)->isEnabled(), game().MenuIsEnabled(item));
+      EXPECT_EQ(window->action(item)->isChecked(), game().MenuIsChecked(item));
+    }
+  }
+}
+
+TEST_F(MainWindowTest, DisabledMenuCommandsDoNothing) {
+  window->Command(MenuItem::STOPG);
+  window->Command(MenuItem::PAUSEG);
+  EXPECT_EQ(game().GameOver, 1);
+  EXPECT_EQ(game().Paused, 0);
+  EXPECT_TRUE(played.empty());
+  window->Command(MenuItem::STARTG);
+  window->Command(MenuItem::STARTG);
+  EXPECT_EQ(Played(kClickWav, 0), 1) << "a running game is not started again";
+}
+
+TEST_F(MainWindowTest, ControlBarZonesInEveryState) {
+  struct Case {
+    State state;
+    int x;
+    int gameOver, inPlay, paused;
+    int clicks, syncClicks;
+    bool closes;
+  };
+  const int quit = 10, start = 70, pause = 130;
+  const Case cases[] = {
+      {State::Idle, quit, 1, 0, 0, 0, 1, true},      {State::Idle, start, 0, 1, 0, 1, 0, false},
+      {State::Idle, pause, 1, 0, 0, 0, 0, false},    {State::Playing, quit, 1, 1, 0, 1, 1, false},
+      {State::Playing, start, 0, 1, 0, 0, 0, false}, {State::Playing, pause, 0, 1, 1, 1, 0, false},
+      {State::Paused, quit, 1, 1, 0, 1, 1, false},   {State::Paused, start, 0, 1, 1, 0, 0, false},
+      {State::Paused, pause, 0, 1, 0, 1, 0, false},  {State::Ending, quit, 1, 1, 0, 0, 1, true},
+      {State::Ending, start, 1, 1, 0, 0, 0, false},  {State::Ending, pause, 1, 1, 0, 0, 0, false},
+      {State::Ended, quit, 1, 0, 0, 0, 1, true},     {State::Ended, start, 0, 1, 0, 1, 0, false},
+      {State::Ended, pause, 1, 0, 0, 0, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(Name(c.state)) + " x " + std::to_string(c.x));
+    Open();
+    Reach(c.state);
+    played.clear();
+    Click(4, c.x);
+    EXPECT_EQ(game().GameOver, c.gameOver);
+    EXPECT_EQ(game().InPlay, c.inPlay);
+    EXPECT_EQ(game().Paused, c.paused);
+    EXPECT_EQ(Played(kClickWav, 0), c.clicks);
+    EXPECT_EQ(Played(kClickWav, 1), c.syncClicks);
+    EXPECT_EQ(game().Closing, c.closes ? 1 : 0);
+    EXPECT_EQ(window->isVisible(), !c.closes);
+  }
+}
+
+TEST_F(MainWindowTest, ToolTipsByZoneAndState) {
+  struct Case {
+    int showHigh, gameOver, inPlay, paused;
+    int panel, x;
+    const char* tip;
+  };
+  const Case cases[] = {{0, 1, 0, 0, 1, 40, "今回のｽｺｱ"},
+                        {1, 1, 0, 0, 1, 40, "ﾊｲｽｺｱ"},
+                        {0, 1, 0, 0, 3, 10, "ﾊｲｽｺｱ"},
+                        {1, 1, 0, 0, 3, 10, "今回のｽｺｱ"},
+                        {0, 1, 0, 0, 4, 0, "Morvandelsik の終了"},
+                        {0, 0, 1, 0, 4, 32, "ｹﾞｰﾑ中止"},
+                        {0, 1, 0, 0, 4, 118, "ﾎﾟｰｽﾞ(無効)"},
+                        {0, 0, 1, 0, 4, 150, "ﾎﾟｰｽﾞ"},
+                        {0, 0, 1, 1, 4, 130, "ﾎﾟｰｽﾞ解除"},
+                        {0, 1, 0, 0, 4, 33, "ｽﾀｰﾄ"},
+                        {0, 0, 1, 0, 4, 117, "ﾌﾟﾚｲ中"},
+                        // During the end animation: the quit button already ends the program.
+                        {0, 1, 1, 0, 4, 10, "Morvandelsik の終了"},
+                        {0, 1, 1, 0, 4, 70, "ﾌﾟﾚｲ中"},
+                        {0, 1, 1, 0, 4, 130, "ﾎﾟｰｽﾞ"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.tip) + " at panel " + std::to_string(c.panel) + " x " +
+                 std::to_string(c.x));
+    game().ShowHigh = c.showHigh;
+    game().GameOver = c.gameOver;
+    game().InPlay = c.inPlay;
+    game().Paused = c.paused;
+    QTest::mouseMove(&window->view(), QPoint(0, 0));  // off every panel, so the next move counts
+    QTest::mouseMove(&window->view(), At(c.panel, c.x));
+    EXPECT_EQ(window->view().PanelToolTip(c.panel), QString::fromUtf8(c.tip));
+  }
+}
+
+TEST_F(MainWindowTest, ToolTipShowsOverItsPanelOnly) {
+  QTest::mouseMove(&window->view(), At(4, 70));
+  QHelpEvent over(QEvent::ToolTip, At(4, 70), window->view().mapToGlobal(At(4, 70)));
+  QApplication::sendEvent(&window->view(), &over);
+  EXPECT_EQ(QToolTip::text(), "ｽﾀｰﾄ");
+
+  for (int panel : {0, 2, 5, 6}) QTest::mouseMove(&window->view(), At(panel, 3));
+  QHelpEvent off(QEvent::ToolTip, At(2, 3), window->view().mapToGlobal(At(2, 3)));
+  QApplication::sendEvent(&window->view(), &off);
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+      << "the next panel has no tool tip";
+  for (int panel : {0, 2, 5, 6}) EXPECT_TRUE(window->view().PanelToolTip(panel).isEmpty());
+}
+
+TEST_F(MainWindowTest, HighScoreButtonShowsPressedWhileHeld) {
+  const QImage before = PanelImage(window->ClientPicture(), 3);
+  Surface pressed = game().Picture3[3];
+  game().TransparentDraw(pressed, 0, 0, 33, 19, 33, 68);
+
+  Press(3, 10);
+  const QImage down = PanelImage(window->ClientPicture(), 3);
+  for (int y = 0; y < 19; ++y)
+    for (int x = 0; x < 33; ++x)
+      ASSERT_EQ(down.pixel(x, y) & 0xFFFFFFu, pressed.GetPixel(x, y)) << x << "," << y;
+  EXPECT_NE(down, before);
+  EXPECT_EQ(game().ShowHigh, 1);
+  EXPECT_EQ(Played(kClickWav, 0), 1);
+
+  // A release anywhere belongs to the button that took the press.
+  QTest::mouseRelease(&window->view(), Qt::LeftButton, {}, At(4, 70));
+  EXPECT_EQ(PanelImage(window->ClientPicture(), 3), before);
+  EXPECT_EQ(game().GameOver, 1) << "the release did not press the start button";
+}
+
+TEST_F(MainWindowTest, QuitDuringAGameWritesTheBestScoreAndSkipsTheEnd) {
+  Reach(State::Playing);
+  game().SetHighScore(12345);
+  played.clear();
+  window->Command(MenuItem::QUIT);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(game().Closing, 1);
+  Advance(10000);
+  EXPECT_TRUE(played.empty()) << "no end sounds, no click of the loop's end";
+  EXPECT_FALSE(game().MenuIsEnabled(MenuItem::STARTG));
+  EXPECT_EQ(ReadAll(AppIni()), "[STATUS]\nSE=1 \n[RECORD]\nHISCORE=12345     \n");
+}
+
+TEST_F(MainWindowTest, CloseBoxWritesTheSettingsOnce) {
+  window->close();
+  EXPECT_EQ(game().Closing, 1);
+  const QByteArray written = ReadAll(AppIni());
+  EXPECT_FALSE(written.isEmpty());
+  QFile::remove(AppIni());
+  window->Command(MenuItem::QUIT);
+  EXPECT_FALSE(QFile::exists(AppIni())) << "an unloaded window writes nothing more";
+}
+
+TEST_F(MainWindowTest, QuitButtonStopsAGameAndThenEndsTheProgram) {
+  Reach(State::Playing);
+  Click(4, 10);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(game().Aborted, 1);
+  Advance(20);
+  Click(4, 10);
+  EXPECT_FALSE(window->isVisible());
+}
+
+}  // namespace
+}  // namespace mv::test
