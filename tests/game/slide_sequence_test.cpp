@@ -30,7 +30,6 @@ struct SlideCase {
 };
 
 TEST(Slide, EachRowOfTheSlideTableThroughTheWholeSequence) {
-  if (!WellRulesBuilt()) GTEST_SKIP() << "needs the rules of the well and the end of a game";
   const SlideCase cases[] = {
       {kLeftOnce, 4, ".RG..Y.", "RGB..Y.", 3},  {kLeftOnce, 1, ".......", "......B", 7},
       {kLeftOnce, 1, ".....RG", "....RGB", 7},  {kRightOnce, 7, ".......", "B......", 1},
@@ -75,7 +74,6 @@ TEST(Slide, BlocksThatDoNotSlideAreResolvedOnTheFirstTickWithoutSound) {
 // A double arrow thrown onto a green block: its first push leaves it over a gap, it falls into row
 // 1 and pushes that row in its second pass.
 TEST(Slide, DoubleArrowPushesAgainOnTheRowItFellTo) {
-  if (!WellRulesBuilt()) GTEST_SKIP() << "needs the rules of the well and the end of a game";
   for (const i32 powerUp : {0, 1}) {
     SCOPED_TRACE(powerUp ? "during a power-up" : "normal play");
     Sim s;
@@ -123,7 +121,6 @@ Surface MarkedBlock(const Game& g, i32 code, int step, int mask) {
 
 // A block leaving the well at one wall shows the part that has left entering at the other.
 TEST(Slide, BlockCrossingTheWallIsDrawnInTwoPieces) {
-  if (!WellRulesBuilt()) GTEST_SKIP() << "needs the rules of the well and the end of a game";
   struct Case {
     i32 code, col, mask;
   };
@@ -156,7 +153,6 @@ TEST(Slide, BlockCrossingTheWallIsDrawnInTwoPieces) {
 // A left arrow with a gap beside it, at steps 1 to 4: the block moves 3 pixels a step and its marks
 // alternate between the white tile and the cyan picture.
 TEST(Slide, MovingBlockAdvancesThreePixelsAStepWithBlinkingMarks) {
-  if (!WellRulesBuilt()) GTEST_SKIP() << "needs the rules of the well and the end of a game";
   Sim s;
   s.Start();
   ThrowInto(s, kLeftOnce, 4);
@@ -179,7 +175,6 @@ void FillWithoutRuns(Game& g, int rows) {
 }
 
 TEST(Resolution, FullTopRowEndsTheGameOnlyAtPowerLevel0) {
-  if (!WellRulesBuilt()) GTEST_SKIP() << "needs the rules of the well and the end of a game";
   for (const i32 level : {0, 1}) {
     Sim s;
     s.Start();
@@ -195,7 +190,6 @@ TEST(Resolution, FullTopRowEndsTheGameOnlyAtPowerLevel0) {
 }
 
 TEST(Resolution, RunsHandOverToTheEraseAndKeepTheSlideState) {
-  if (!WellRulesBuilt()) GTEST_SKIP() << "needs the rules of the well and the end of a game";
   Sim s;
   s.Start();
   SetRow(s.game, 1, "RRR....");

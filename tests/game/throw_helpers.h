@@ -8,18 +8,6 @@
 
 namespace mv::test {
 
-// Whether the rules of the well (landing row, gravity, slide, run search) and the end of a game
-// are in; the tests that play through them skip until then.
-inline bool WellRulesBuilt() {
-  Sim s;
-  s.Start();
-  for (int r = 1; r <= kRows; ++r) s.game.Board[r][4] = r % 5;
-  s.game.FindLandRow();
-  s.game.GameOver = 1;
-  s.game.EndGame();
-  return s.game.LandRow == kRows + 1 && s.game.SlotOn[10] == -1;
-}
-
 // A started game whose next block has just been promoted and waits in the next panel.
 inline bool WaitForPromotion(Sim& s) {
   return s.RunUntil(

@@ -183,7 +183,6 @@ TEST(Throw, TargetIsFixedAtTheThrowEvenWhenTheCursorMoves) {
 }
 
 TEST(Throw, IntoAFullColumnEndsTheGameWithoutTouchingTheWell) {
-  if (!WellRulesBuilt()) GTEST_SKIP() << "needs the rules of the well and the end of a game";
   Sim s;
   s.Start();
   for (int r = 1; r <= kRows; ++r) s.game.Board[r][4] = r % 5;
