@@ -107,6 +107,7 @@ TEST(Slide, DoubleArrowPushesAgainOnTheRowItFellTo) {
     EXPECT_EQ(SoundTicks(s, kSlideWav), powerUp ? Ticks{} : Ticks{landed + 30});
     EXPECT_EQ(SoundTicks(s, kFallWav), powerUp ? Ticks{} : Ticks{landed + 210});
     EXPECT_TRUE(SoundTicks(s, kFall2Wav).empty());
+    EXPECT_EQ(SoundTicks(s, kSetWav).size(), powerUp ? 0u : 1u) << "the shrink's end is silent too";
   }
 }
 
