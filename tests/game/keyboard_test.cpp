@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/throw_helpers.h"
+#include "game/throw_driver.h"
 
 namespace mv::test {
 

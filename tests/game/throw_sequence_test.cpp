@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/throw_helpers.h"
+#include "game/throw_driver.h"
 #include "view/palette.h"
 
 namespace mv::test {
