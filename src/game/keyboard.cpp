@@ -12,7 +12,8 @@ static bool SpaceAccepted(const Game& g) {
          g.EraseStep == 0 && g.ThrowLock == 0;
 }
 
-// Conditions under which a held B sets off the bomb; BombActive, ThrowLock and Ready are not tested.
+// Conditions under which a held B sets off the bomb; BombActive, ThrowLock and Ready are not
+// tested.
 static bool BombAccepted(const Game& g) {
   return g.PowerLevel > 0 && g.PowerUpStep == 0 && g.RunNeed == 3 && g.ThrowStage == 0 &&
          g.SlideStep == 0 && g.EraseStep == 0;
@@ -33,7 +34,8 @@ static void MoveCursor(Game& g, i32& last, i32& delay, i32& repeats, int step) {
 
 void Game::ReadKeys() {
   LeftKey = Os.KeyState(VK_LEFT);
-  if (LeftKey == kHeld && RightKey == 0 && Since(LeftLast) >= static_cast<std::uint32_t>(LeftDelay)) {
+  if (LeftKey == kHeld && RightKey == 0 &&
+      Since(LeftLast) >= static_cast<std::uint32_t>(LeftDelay)) {
     MoveCursor(*this, LeftLast, LeftDelay, LeftRepeats, -1);
   } else if (LeftKey == 0) {
     LeftDelay = 0;
