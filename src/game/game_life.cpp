@@ -100,7 +100,9 @@ void Game::NewGame() {
   Score = 0;
   PowerLevel = 0;
   ThrowCount = 0;
-  ThrowLock = 0;
+  // Locked until the first promotion unlocks it: a Space held while the game starts must not throw
+  // the last block of the previous game before the first block of this one is even promoted.
+  ThrowLock = 1;
   ShowHigh = 0;
   Congrats = 0;
 

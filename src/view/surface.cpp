@@ -97,24 +97,41 @@ void Surface::PaintScaled(const Surface& source, int x, int y, int w, int h) {
     }
 }
 
+namespace {
+
+// Applies one raster operation along a row; the operation is chosen once per transfer.
+template <typename Op>
+void BlitRows(Pixel* d, int dstride, const Pixel* s, int sstride, int w, int h, Op op) {
+  for (int j = 0; j < h; ++j, d += dstride, s += sstride)
+    for (int i = 0; i < w; ++i) d[i] = op(d[i], s[i]);
+}
+
+}  // namespace
+
 void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, Rop rop) {
-  for (int j = 0; j < h; ++j) {
-    const int dy = y + j;
-    const int syy = sy + j;
-    if (dy < 0 || dy >= dst.Height() || syy < 0 || syy >= src.Height()) continue;
-    for (int i = 0; i < w; ++i) {
-      const int dx = x + i;
-      const int sxx = sx + i;
-      if (dx < 0 || dx >= dst.Width() || sxx < 0 || sxx >= src.Width()) continue;
-      const Pixel s = src.Pixels()[static_cast<size_t>(syy * src.Width() + sxx)];
-      Pixel& d = dst.Pixels()[static_cast<size_t>(dy * dst.Width() + dx)];
-      switch (rop) {
-        case Rop::SrcCopy: d = s; break;
-        case Rop::SrcAnd: d = d & s; break;
-        case Rop::SrcErase: d = s & ~d & 0xFFFFFFu; break;
-        case Rop::SrcInvert: d = d ^ s; break;
-      }
-    }
+  // Clip both rectangles once: the part that lies outside either surface is not touched.
+  const int left = std::max({0, -x, -sx});
+  const int top = std::max({0, -y, -sy});
+  const int right = std::min({w, dst.Width() - x, src.Width() - sx});
+  const int bottom = std::min({h, dst.Height() - y, src.Height() - sy});
+  if (right <= left || bottom <= top) return;
+  Pixel* d = dst.Pixels().data() + static_cast<size_t>((y + top) * dst.Width() + x + left);
+  const Pixel* s = src.Pixels().data() + static_cast<size_t>((sy + top) * src.Width() + sx + left);
+  const int cw = right - left;
+  const int ch = bottom - top;
+  const int ds = dst.Width();
+  const int ss = src.Width();
+  switch (rop) {
+    case Rop::SrcCopy:
+      for (int j = 0; j < ch; ++j) std::copy_n(s + j * ss, cw, d + j * ds);
+      break;
+    case Rop::SrcAnd: BlitRows(d, ds, s, ss, cw, ch, [](Pixel a, Pixel b) { return a & b; }); break;
+    case Rop::SrcErase:
+      BlitRows(d, ds, s, ss, cw, ch, [](Pixel a, Pixel b) { return b & ~a & 0xFFFFFFu; });
+      break;
+    case Rop::SrcInvert:
+      BlitRows(d, ds, s, ss, cw, ch, [](Pixel a, Pixel b) { return a ^ b; });
+      break;
   }
 }
 

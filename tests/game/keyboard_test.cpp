@@ -141,6 +141,22 @@ TEST(Space, APressDuringAThrowIsLostButAHeldKeyThrowsTheNextBlockAtOnce) {
   }
 }
 
+TEST(Space, HeldWhileAGameStartsWaitsForTheFirstPromotion) {
+  Sim s;
+  s.Start();
+  ASSERT_TRUE(WaitForPromotion(s));
+  s.game.MenuClick(MenuItem::STOPG);
+  s.RunUntil([&] { return !s.game.LoopActive; });
+  s.Press(VK_SPACE);
+  s.Start();
+  s.Advance(0);
+  EXPECT_EQ(s.game.ThrowStage, 0) << "nothing is thrown before the first block is promoted";
+  ASSERT_TRUE(WaitForPromotion(s));
+  s.Advance(0);
+  EXPECT_EQ(s.game.ThrowStage, 1) << "the held key throws the first block once it is promoted";
+  EXPECT_EQ(s.game.ThrowCol, 4);
+}
+
 TEST(BombKey, StopsAWaitingBlockOnlyWhenThePowerLevelAllows) {
   for (const i32 level : {0, 1}) {
     Sim s;
