@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include "shell/profile_file.h"
+#include "shell/shell_options.h"
 
 namespace mv {
 
@@ -30,7 +31,7 @@ std::string UpToZero(const std::string& s) {
 SettingsPlace LocateSettings(const QString& appDir, const QString& configDir) {
   const QString beside = QDir(appDir).filePath(kIniName);
   const QFileInfo folder(appDir);
-  if (folder.isDir() && folder.isWritable()) return {beside, beside};
+  if (folder.isDir() && folder.isWritable() && !IsInstalled(appDir)) return {beside, beside};
   const QString own = QDir(configDir).filePath(kIniName);
   if (!QFileInfo::exists(own) && QFileInfo(beside).isFile()) return {beside, own};
   return {own, own};
