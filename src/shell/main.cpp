@@ -2,6 +2,7 @@
 
 #include "shell/command_line.h"
 #include "shell/main_window.h"
+#include "shell/run_stats.h"
 #include "shell/screenshot.h"
 #include "shell/single_instance.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
   mv::AnswerHelp(argc, argv);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Morvandelsik"));
+  const mv::RunStats stats;  // figures for the benchmarks, only when asked for
   const mv::CommandLine line = mv::ParseCommandLine(QApplication::arguments());
   if (!line.screenshot.isEmpty()) return mv::SaveStartupPicture(line.screenshot);
 
