@@ -18,6 +18,7 @@ int main(int argc, char* argv[]) {
   if (!instance.Acquire()) return 0;
 
   mv::MainWindow window;
+  if (line.scale) window.SetScale(line.scale);
   window.show();
   return QApplication::exec();
 }
