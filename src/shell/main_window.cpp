@@ -49,11 +49,12 @@ void MainWindow::Load(const ShellOptions& options) {
   game_.StartupDrawing();
 
   if (!options.soundFolders.empty()) player_.Load(options.soundFolders);
-  // A synchronous sound holds the game for its length; the game clock moves on by that length
-  // whether or not a device made us wait, so a game plays the same with and without sound hardware.
+  // A synchronous sound holds the game for its length, and the game clock moves on by exactly
+  // that length. Without a sound device nothing plays and nothing waits.
   platform_.onSound = [this](const std::string& name, int mode) {
     player_.Play(name, mode);
-    if (mode == 1) platform_.AdvanceTo(platform_.Tick() + player_.LengthMs(name));
+    if (mode == 1 && player_.HasDevice())
+      platform_.AdvanceTo(platform_.Tick() + player_.LengthMs(name));
   };
 }
 

@@ -7,6 +7,7 @@
 
 #include "shell/pixel_scale.h"
 #include "shell/profile_file.h"
+#include "shell/shell_options.h"
 
 namespace mv {
 
@@ -33,7 +34,7 @@ std::string UpToZero(const std::string& s) {
 SettingsPlace LocateSettings(const QString& appDir, const QString& configDir) {
   const QString beside = QDir(appDir).filePath(kIniName);
   const QFileInfo folder(appDir);
-  if (folder.isDir() && folder.isWritable()) return {beside, beside};
+  if (folder.isDir() && folder.isWritable() && !IsInstalled(appDir)) return {beside, beside};
   const QString own = QDir(configDir).filePath(kIniName);
   if (!QFileInfo::exists(own) && QFileInfo(beside).isFile()) return {beside, own};
   return {own, own};

@@ -17,8 +17,9 @@ struct SettingsPlace {
   QString writePath;  // where they are saved at exit: the IniPath
 };
 
-// Beside the program when its folder can be written. Otherwise the file lives in the user's config
-// folder; until it exists there, a file beside the program still gives the values to start with.
+// Beside the program when its folder can be written and is not that of an installation. Otherwise
+// the file lives in the user's config folder; until it exists there, a file beside the program
+// still gives the values to start with.
 SettingsPlace LocateSettings(const QString& appDir, const QString& configDir);
 
 // Text of a fixed width: padded with blanks on the right or cut.
