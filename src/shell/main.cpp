@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "shell/close_on_signal.h"
 #include "shell/command_line.h"
 #include "shell/main_window.h"
 #include "shell/run_stats.h"
@@ -20,6 +21,8 @@ int main(int argc, char* argv[]) {
   if (!instance.Acquire()) return 0;
 
   mv::MainWindow window;
+  if (line.scale) window.SetScale(line.scale);
+  mv::CloseOnSignal closeOnSignal(&window);
   window.show();
   return QApplication::exec();
 }
