@@ -9,14 +9,20 @@ namespace mv {
 
 namespace {
 
-// A rectangle of the game's picture with every pixel repeated factor times each way.
+// A rectangle of the game's picture with every pixel repeated factor times each way. At factor 1
+// the image only points into the picture, which outlives the paint: most frames of a game are
+// painted so, and copying them would be the largest cost of a frame.
 QImage Enlarge(const Surface& s, const QRect& area, int factor) {
-  QImage out(area.width() * factor, area.height() * factor, QImage::Format_RGB32);
   const std::uint32_t* pixels = s.Pixels().data();
+  if (factor == 1)
+    return QImage(reinterpret_cast<const uchar*>(pixels + area.top() * s.Width() + area.left()),
+                  area.width(), area.height(), s.Width() * 4, QImage::Format_RGB32);
+  const int width = area.width() * factor;
+  QImage out(width, area.height() * factor, QImage::Format_RGB32);
   for (int y = 0; y < out.height(); ++y) {
     const std::uint32_t* from = pixels + (area.top() + y / factor) * s.Width() + area.left();
     auto* to = reinterpret_cast<std::uint32_t*>(out.scanLine(y));
-    for (int x = 0; x < out.width(); ++x) to[x] = from[x / factor];
+    for (int x = 0; x < width; ++x) to[x] = from[x / factor];
   }
   return out;
 }

@@ -76,7 +76,13 @@ void SoundPlayer::OpenDevice() {
   wanted.samples = 512;
   SDL_AudioSpec obtained{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
-  if (device_ == 0) return;
+  if (device_ == 0) {
+    // Without a device the subsystem is of no use, and its driver may keep a thread that wakes
+    // ten times a second looking for new devices. Decoding the sounds does not need it.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioStarted_ = false;
+    return;
+  }
   deviceFormat_ = {obtained.freq, obtained.format, obtained.channels};
   deviceBufferMs_ = static_cast<std::uint32_t>(obtained.samples * 1000 / obtained.freq);
   SDL_PauseAudioDevice(device_, 0);

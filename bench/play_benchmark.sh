@@ -1,0 +1,171 @@
+#!/usr/bin/env bash
+# Plays a game in real time in the real window under Xvfb and reports what it costs the machine:
+# processor time and wakeups per second of play, the same for ten seconds before the first game and
+# ten seconds after a game (banner blinking), the time from the start of the process to the first
+# painted frame, and the peak resident memory.
+#
+#   bench/play_benchmark.sh [BINARY] [RUNS]      BINARY defaults to build/src/morvandelsik
+#
+# It builds nothing. The program runs with MORVANDELSIK_STATS=1, which makes it print a line of
+# figures each time a line arrives on its standard input and once at exit. The game is played by a
+# replay file through --play when the program has it, else by xdotool key events; set
+# MV_BENCH_DRIVER=xdotool to force the latter. The program runs from a copy in a scratch folder, so
+# its settings file and lock never touch the build or the user's own.
+set -euo pipefail
+
+bin=${1:-build/src/morvandelsik}
+runs=${2:-2}
+[[ -x $bin ]] || { echo "no program at $bin (build it first)" >&2; exit 2; }
+bin=$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")
+
+if [[ -z ${MV_BENCH_IN_XVFB:-} ]]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24" env MV_BENCH_IN_XVFB=1 bash "$0" "$bin" "$runs"
+fi
+
+# The timeline of one run, in milliseconds from the launch. The replay's clock starts a little
+# after the launch, so every phase is measured well inside its bounds.
+readonly T_IDLE_FROM=1000 T_IDLE_TO=11000   # before the first game
+readonly T_START=11500                      # the start command
+readonly T_PLAY_FROM=12000 T_PLAY_TO=36000  # a game in play
+readonly T_STOP=36500                       # the stop command; the end animation follows
+readonly T_AFTER_FROM=41000 T_AFTER_TO=51000  # the banner blinks
+readonly T_QUIT=51500
+
+driver=${MV_BENCH_DRIVER:-}
+if [[ -z $driver ]]; then
+  if "$bin" --help 2>/dev/null | grep -q -- '--play'; then driver=play; else driver=xdotool; fi
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The player's moves: every 1.2 s a walk of one to three columns, then a throw.
+moves() {
+  local t=$((T_START + 1500)) i=0
+  local -a walks=("Left 1" "Right 2" "Left 3" "Right 1" "Right 2" "Left 2" "Left 1" "Right 3")
+  while ((t + 400 < T_PLAY_TO)); do
+    read -r key count <<<"${walks[i % ${#walks[@]}]}"
+    for ((k = 0; k < count; k++)); do
+      echo "$t down $key" && echo "$((t + 60)) up $key"
+      t=$((t + 120))
+    done
+    echo "$t down Space" && echo "$((t + 50)) up Space"
+    t=$((t + 1200 - 120 * count))
+    i=$((i + 1))
+  done
+}
+
+write_replay() {
+  {
+    echo "morvandelsik-replay 1"
+    echo "seed 12345"
+    echo "@$T_START menu STARTG"
+    moves | sed 's/^/@/'
+    echo "@$T_STOP menu STOPG"
+    echo "@$T_QUIT end"
+  } >"$1"
+}
+
+now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
+# Waits until the given moment of the run.
+at() {
+  local wait=$(($1 - ($(now_ms) - launch)))
+  ((wait > 0)) && sleep "$(awk -v w="$wait" 'BEGIN { printf "%.3f", w / 1000 }')"
+  return 0
+}
+request() { echo >&3; }
+menu() { xdotool key alt+g && sleep 0.2 && xdotool key "$1"; }
+
+play_with_xdotool() {
+  window=$(xdotool search --sync --onlyvisible --name '^Morvandelsik$' | head -1)
+  xdotool windowfocus --sync "$window"
+  at $T_IDLE_FROM && request
+  at $T_IDLE_TO && request
+  at $T_START && menu s
+  at $T_PLAY_FROM && request
+  while read -r t what key; do
+    [[ $key == Space ]] && key=space
+    at "$t" && xdotool "key$what" "$key"
+  done < <(moves)
+  at $T_PLAY_TO && request
+  at $T_STOP && menu q
+  at $T_AFTER_FROM && request
+  at $T_AFTER_TO && request
+  at $T_QUIT && menu x
+}
+
+play_with_replay() {
+  at $T_IDLE_FROM && request
+  at $T_IDLE_TO && request
+  at $T_PLAY_FROM && request
+  at $T_PLAY_TO && request
+  at $T_AFTER_FROM && request
+  at $T_AFTER_TO && request
+}
+
+# Figures of one phase from two lines of the program: per second of the phase. Each request wakes
+# the program once; that wakeup is taken off.
+phase() {
+  awk -v name="$1" -v a="$2" -v b="$3" '
+    function field(line, key,   n, i, kv) {
+      n = split(line, kv, " ")
+      for (i = 1; i <= n; i++) if (index(kv[i], key "=") == 1) return substr(kv[i], length(key) + 2)
+    }
+    BEGIN {
+      s = (field(b, "at_ms") - field(a, "at_ms")) / 1000
+      printf "%-14s %6.1f s  cpu %6.3f %% of a core  passes %6.2f/s  wakeups %6.2f/s  (all threads %6.2f/s)\n",
+        name, s, (field(b, "cpu_ms") - field(a, "cpu_ms")) / s / 10,
+        (field(b, "passes") - field(a, "passes")) / s,
+        (field(b, "wakeups") - field(a, "wakeups") - 1) / s,
+        (field(b, "all_wakeups") - field(a, "all_wakeups") - 1) / s
+    }'
+}
+
+one_run() {
+  local dir=$work/run$1
+  mkdir -p "$dir/app" "$dir/runtime" "$dir/config"
+  chmod 700 "$dir/runtime"
+  cp "$bin" "$dir/app/morvandelsik"
+  local src
+  src=$(dirname "$bin")
+  for waves in "$src/WAVE" "$src/../share/morvandelsik/WAVE"; do
+    [[ -d $waves ]] && { ln -s "$(cd "$waves" && pwd)" "$dir/app/WAVE"; break; }
+  done
+  mkfifo "$dir/requests"
+  exec 3<>"$dir/requests"
+  local -a args=()
+  if [[ $driver == play ]]; then
+    write_replay "$dir/game.replay"
+    args=(--play "$dir/game.replay")
+  fi
+  launch=$(now_ms)
+  XDG_RUNTIME_DIR=$dir/runtime XDG_CONFIG_HOME=$dir/config MORVANDELSIK_STATS=1 \
+    "$dir/app/morvandelsik" "${args[@]}" <"$dir/requests" 2>"$dir/stderr" &
+  local pid=$!
+  "play_with_$driver"
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "the program did not close; ending it" >&2
+    kill "$pid"
+  fi
+  wait "$pid" || true
+  exec 3>&-
+
+  mapfile -t lines < <(grep '^morvandelsik-stats ' "$dir/stderr")
+  if ((${#lines[@]} < 7)); then
+    echo "run $1: expected 7 lines of figures, got ${#lines[@]}:" >&2
+    cat "$dir/stderr" >&2
+    return 1
+  fi
+  echo "run $1 ($driver)"
+  phase "before a game" "${lines[0]}" "${lines[1]}"
+  phase "playing" "${lines[2]}" "${lines[3]}"
+  phase "after a game" "${lines[4]}" "${lines[5]}"
+  awk '{ for (i = 1; i <= NF; i++) { split($i, kv, "="); v[kv[1]] = kv[2] } }
+       END { printf "%-14s first frame %.0f ms after the process started; peak RSS %.1f MB\n",
+             "", v["first_paint_ms"], v["vmhwm_kb"] / 1024 }' <<<"${lines[6]}"
+}
+
+echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
+echo "program: $bin"
+for ((r = 1; r <= runs; r++)); do one_run "$r"; done
