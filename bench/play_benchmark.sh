@@ -4,7 +4,8 @@
 # ten seconds after a game (banner blinking), the time from the start of the process to the first
 # painted frame, and the peak resident memory.
 #
-#   bench/play_benchmark.sh [BINARY] [RUNS]      BINARY defaults to build/src/morvandelsik
+#   bench/play_benchmark.sh [BINARY] [RUNS] [STARTS]    BINARY defaults to build/src/morvandelsik
+#   MV_BENCH_ARGS="--scale 2" bench/play_benchmark.sh    more options for the program
 #
 # It builds nothing. The program runs with MORVANDELSIK_STATS=1, which makes it print a line of
 # figures each time a line arrives on its standard input and once at exit. The game is played by a
@@ -15,11 +16,12 @@ set -euo pipefail
 
 bin=${1:-build/src/morvandelsik}
 runs=${2:-2}
+starts=${3:-10}
 [[ -x $bin ]] || { echo "no program at $bin (build it first)" >&2; exit 2; }
 bin=$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")
 
 if [[ -z ${MV_BENCH_IN_XVFB:-} ]]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" env MV_BENCH_IN_XVFB=1 bash "$0" "$bin" "$runs"
+  exec xvfb-run -a -s "-screen 0 1024x768x24" env MV_BENCH_IN_XVFB=1 bash "$0" "$bin" "$runs" "$starts"
 fi
 
 # The timeline of one run, in milliseconds from the launch. The replay's clock starts a little
@@ -121,26 +123,58 @@ phase() {
     }'
 }
 
-one_run() {
-  local dir=$work/run$1
+# A scratch folder with a copy of the program beside its sounds, a runtime and a config folder.
+prepare() {
+  local dir=$1 src waves
   mkdir -p "$dir/app" "$dir/runtime" "$dir/config"
   chmod 700 "$dir/runtime"
   cp "$bin" "$dir/app/morvandelsik"
-  local src
   src=$(dirname "$bin")
   for waves in "$src/WAVE" "$src/../share/morvandelsik/WAVE"; do
     [[ -d $waves ]] && { ln -s "$(cd "$waves" && pwd)" "$dir/app/WAVE"; break; }
   done
+}
+
+# Started in the background, the program takes the place of the subshell, so that $! is its id.
+run_program() {
+  local dir=$1
+  shift
+  XDG_RUNTIME_DIR=$dir/runtime XDG_CONFIG_HOME=$dir/config MORVANDELSIK_STATS=1 \
+    exec "$dir/app/morvandelsik" "$@"
+}
+
+# The time to the first frame, over many starts: each start shows the window and closes it.
+startups() {
+  local dir=$work/starts i pid
+  prepare "$dir"
+  local -a times=() args=()
+  read -r -a args <<<"${MV_BENCH_ARGS:-}"
+  for ((i = 0; i < starts; i++)); do
+    run_program "$dir" "${args[@]}" </dev/null 2>"$dir/stderr" &
+    pid=$!
+    sleep 1
+    kill "$pid" && wait "$pid" || true
+    times+=("$(grep -o 'first_paint_ms=[0-9.]*' "$dir/stderr" | cut -d= -f2)")
+  done
+  printf '%s\n' "${times[@]}" | sort -n | awk -v n="$starts" '
+    { t[NR] = $1 }
+    END { printf "first frame over %d starts: min %.0f ms, median %.0f ms, max %.0f ms\n",
+          n, t[1], (t[int((NR + 1) / 2)] + t[int(NR / 2) + 1]) / 2, t[NR] }'
+}
+
+one_run() {
+  local dir=$work/run$1
+  prepare "$dir"
   mkfifo "$dir/requests"
   exec 3<>"$dir/requests"
   local -a args=()
+  read -r -a args <<<"${MV_BENCH_ARGS:-}"
   if [[ $driver == play ]]; then
     write_replay "$dir/game.replay"
-    args=(--play "$dir/game.replay")
+    args+=(--play "$dir/game.replay")
   fi
   launch=$(now_ms)
-  XDG_RUNTIME_DIR=$dir/runtime XDG_CONFIG_HOME=$dir/config MORVANDELSIK_STATS=1 \
-    "$dir/app/morvandelsik" "${args[@]}" <"$dir/requests" 2>"$dir/stderr" &
+  run_program "$dir" "${args[@]}" <"$dir/requests" 2>"$dir/stderr" &
   local pid=$!
   "play_with_$driver"
   for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
@@ -167,5 +201,6 @@ one_run() {
 }
 
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
-echo "program: $bin"
+echo "program: $bin ${MV_BENCH_ARGS:-}"
 for ((r = 1; r <= runs; r++)); do one_run "$r"; done
+((starts > 0)) && startups

@@ -19,10 +19,13 @@ QImage Enlarge(const Surface& s, const QRect& area, int factor) {
                   area.width(), area.height(), s.Width() * 4, QImage::Format_RGB32);
   const int width = area.width() * factor;
   QImage out(width, area.height() * factor, QImage::Format_RGB32);
-  for (int y = 0; y < out.height(); ++y) {
-    const std::uint32_t* from = pixels + (area.top() + y / factor) * s.Width() + area.left();
-    auto* to = reinterpret_cast<std::uint32_t*>(out.scanLine(y));
-    for (int x = 0; x < width; ++x) to[x] = from[x / factor];
+  const auto line = [&out](int y) { return reinterpret_cast<std::uint32_t*>(out.scanLine(y)); };
+  for (int y = 0; y < area.height(); ++y) {
+    const std::uint32_t* from = pixels + (area.top() + y) * s.Width() + area.left();
+    std::uint32_t* first = line(y * factor);
+    for (int x = 0; x < area.width(); ++x) std::fill_n(first + x * factor, factor, from[x]);
+    // The other lines of the block are copies of the first.
+    for (int k = 1; k < factor; ++k) std::copy_n(first, width, line(y * factor + k));
   }
   return out;
 }
