@@ -1,7 +1,10 @@
 #include <QApplication>
+#include <memory>
 
 #include "shell/command_line.h"
 #include "shell/main_window.h"
+#include "shell/recorder.h"
+#include "shell/replay_runner.h"
 #include "shell/screenshot.h"
 #include "shell/single_instance.h"
 
@@ -12,12 +15,17 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Morvandelsik"));
   const mv::CommandLine line = mv::ParseCommandLine(QApplication::arguments());
   if (!line.screenshot.isEmpty()) return mv::SaveStartupPicture(line.screenshot);
+  // A replay is watched, not played: it may run beside a game.
+  if (!line.play.isEmpty()) return mv::PlayReplayFile(line.play, line.fast, line.out);
 
   // A second copy ends at once: no window, no file touched.
   mv::SingleInstance instance;
   if (!instance.Acquire()) return 0;
 
   mv::MainWindow window;
+  std::unique_ptr<mv::Recorder> recorder;
+  if (!line.record.isEmpty()) recorder = std::make_unique<mv::Recorder>(window, line.record);
   window.show();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  return recorder && !recorder->Ok() ? 1 : status;
 }
