@@ -97,6 +97,10 @@ std::optional<std::uint32_t> ReplayRunner::PassDue() {
   return now_ + *due;
 }
 
+bool ReplayRunner::Done() {
+  return next_ >= replay_.events.size() || window_.game().Closing == 1;
+}
+
 bool ReplayRunner::Step() {
   if (Done()) return false;
   const ReplayEvent& e = replay_.events[next_];
@@ -143,10 +147,7 @@ void ReplayRunner::Apply(const ReplayEvent& e) {
     case Kind::DialogClose:
       if (box) box->accept();
       break;
-    case Kind::End:
-      window_.close();
-      ended_ = true;
-      break;
+    case Kind::End: window_.close(); break;
   }
 }
 

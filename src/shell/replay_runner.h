@@ -37,7 +37,8 @@ class ReplayRunner : public QObject {
   // One step: the next pass due at or before the next event, else the next event.
   // False once the file has been played to its end.
   bool Step();
-  bool Done() const { return ended_ || next_ >= replay_.events.size(); }
+  // After the last event, or once the window has closed (`end`, or a quit command of the file).
+  bool Done();
   std::uint32_t Now() const { return now_; }
   const std::vector<SoundEvent>& Sounds() const { return sounds_; }
   // 0 while everything went right; 1 after a picture or dump could not be written.
@@ -61,7 +62,6 @@ class ReplayRunner : public QObject {
   QString outDir_;
   std::uint32_t now_;
   std::size_t next_ = 0;
-  bool ended_ = false;
   bool scenarioApplied_ = false;
   bool realTime_ = false;
   int status_ = 0;

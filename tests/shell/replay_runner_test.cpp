@@ -276,13 +276,14 @@ TEST_F(ReplayRunnerTest, VersionBoxFreezesTheGameAndTakesItsHiddenKey) {
   EXPECT_EQ(window->VersionBox(), nullptr);
 }
 
-TEST_F(ReplayRunnerTest, EndClosesTheWindowAndWritesTheSettings) {
+TEST_F(ReplayRunnerTest, EndClosesTheWindowWritesTheSettingsAndStopsThePlayback) {
   const Replay r = Parse(R"(morvandelsik-replay 1
 @0 menu SE
 @10 end
+@20 dump after.json
 )");
   ASSERT_EQ(Play(r), 0);
-  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(QFile::exists(outDir.filePath("after.json")));
   QFile ini(appDir.filePath("Morvandelsik.ini"));
   ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
   EXPECT_TRUE(ini.readAll().contains("SE=0"));
