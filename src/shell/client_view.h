@@ -1,10 +1,14 @@
 // The window's client area: shows the game's client picture and reports mouse events by panel.
+// The picture may be enlarged by a whole scale for players whose screens have small pixels; every
+// game pixel then stands as an exact square block of device pixels, and mouse positions map back
+// to the game's own pixels, so the zones and tool tips stay exact at every scale.
 #pragma once
 
 #include <QWidget>
 #include <array>
 
 #include "game/game.h"
+#include "shell/pixel_scale.h"
 
 namespace mv {
 
@@ -12,8 +16,14 @@ class ClientView : public QWidget {
   Q_OBJECT
  public:
   explicit ClientView(Game& game, QWidget* parent = nullptr);
+  // The game's picture at its own size, 161 x 331, whatever the scale.
   QImage Picture() const;
-  // The panel under a point of the client area and the point in the panel's pixels; -1 for none.
+  // 1 to 4: the client area becomes that many times the picture's size each way.
+  void SetScale(int scale);
+  int Scale() const { return scale_; }
+  // Shows again a rectangle of the game's picture, given in the game's pixels.
+  void Refresh(const QRect& game);
+  // The panel under a point of the game's picture and the point in the panel's pixels; -1 for none.
   int PanelAt(QPoint p, QPoint* local) const;
   // Each panel has its own tool tip, shown while the mouse rests over that panel.
   void SetPanelToolTip(int panel, const QString& text);
@@ -32,7 +42,11 @@ class ClientView : public QWidget {
  private:
   void Report(int kind, QMouseEvent* event);
   QRect PanelRect(int panel) const;
+  QSize PictureSize() const;
+  PixelFit Fit(qreal ratio) const;
+  PixelFit Fit() const { return Fit(devicePixelRatioF()); }
   Game& game_;
+  int scale_ = 1;
   int pressedPanel_ = -1;
   std::array<QString, 7> tips_;
 };

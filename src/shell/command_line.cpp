@@ -2,6 +2,10 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "shell/pixel_scale.h"
 
 namespace mv {
 
@@ -25,6 +29,12 @@ const QCommandLineOption kRecord(
     QStringLiteral("Play a normal game and write it to a replay file when the window closes."),
     QStringLiteral("FILE"));
 
+const QCommandLineOption kScale(
+    QStringLiteral("scale"),
+    QStringLiteral("Enlarge the window N times (1 to 4), for screens with small pixels; "
+                   "remembered for the next start."),
+    QStringLiteral("N"));
+
 void Describe(QCommandLineParser& parser) {
   parser.setApplicationDescription(QStringLiteral("A puzzle game of coloured blocks."));
   parser.addHelpOption();
@@ -34,6 +44,13 @@ void Describe(QCommandLineParser& parser) {
   parser.addOption(kFast);
   parser.addOption(kOut);
   parser.addOption(kRecord);
+  parser.addOption(kScale);
+}
+
+// The scale on the command line, 0 when none; nothing when its value is wrong.
+std::optional<int> ScaleOption(const QCommandLineParser& parser) {
+  if (!parser.isSet(kScale)) return 0;
+  return ScaleFromText(parser.value(kScale).toStdString());
 }
 
 }  // namespace
@@ -52,6 +69,11 @@ void AnswerHelp(int argc, char* argv[]) {
   if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
     parser.showHelp(0);
   if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
+  if (!ScaleOption(parser)) {
+    std::fprintf(stderr, "morvandelsik: --scale takes a whole number from %d to %d, not \"%s\"\n",
+                 kMinScale, kMaxScale, qPrintable(parser.value(kScale)));
+    std::exit(2);
+  }
 }
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
@@ -64,6 +86,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   line.fast = parser.isSet(kFast);
   line.out = parser.value(kOut);
   line.record = parser.value(kRecord);
+  line.scale = ScaleOption(parser).value_or(0);
   return line;
 }
 

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "shell/close_on_signal.h"
 #include "shell/command_line.h"
 #include "shell/main_window.h"
 #include "shell/recorder.h"
@@ -25,6 +26,8 @@ int main(int argc, char* argv[]) {
   mv::MainWindow window;
   std::unique_ptr<mv::Recorder> recorder;
   if (!line.record.isEmpty()) recorder = std::make_unique<mv::Recorder>(window, line.record);
+  if (line.scale) window.SetScale(line.scale);
+  mv::CloseOnSignal closeOnSignal(&window);
   window.show();
   const int status = QApplication::exec();
   return recorder && !recorder->Ok() ? 1 : status;

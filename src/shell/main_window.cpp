@@ -35,7 +35,7 @@ MainWindow::MainWindow(const ShellOptions& options) : game_(platform_), driver_(
   setCentralWidget(view_);
   BuildMenus();
 
-  platform_.onRefresh = [this](int x, int y, int w, int h) { view_->update(x, y, w, h); };
+  platform_.onRefresh = [this](int x, int y, int w, int h) { view_->Refresh(QRect(x, y, w, h)); };
   platform_.onMenuChanged = [this](MenuItem item) { SyncMenu(item); };
   platform_.onUnload = [this] { close(); };
   connect(view_, &ClientView::PanelMouse, this, &MainWindow::OnPanelMouse);
@@ -55,6 +55,7 @@ void MainWindow::Load(const ShellOptions& options) {
   settings_ = LocateSettings(options.appDir, options.configDir);
   ReadSettings(game_, settings_.readPath);
   ApplySeFlag(game_);
+  view_->SetScale(ReadScale(settings_.readPath));
   // Reads the colour depth through the platform and leaves the game idle.
   game_.StartupDrawing();
 
@@ -72,9 +73,15 @@ void MainWindow::Load(const ShellOptions& options) {
 void MainWindow::Unload() {
   if (unloaded_) return;
   unloaded_ = true;
-  WriteSettings(game_, settings_);
+  WriteSettings(game_, settings_, chosenScale_);
   game_.Unload();
   driver_.Suspend(true);
+}
+
+void MainWindow::SetScale(int scale) {
+  chosenScale_ = scale;
+  view_->SetScale(scale);
+  CentreOnScreen();
 }
 
 void MainWindow::BuildMenus() {

@@ -38,8 +38,10 @@ class MainWindow : public QMainWindow {
   // The program's folder, ending in a separator, and the settings file written at exit.
   const QString& AppDir() const { return appDir_; }
   const QString& IniPath() const { return settings_.writePath; }
-  // The client area as it is shown, 161 x 331.
+  // The game's picture at its own size, 161 x 331, whatever the scale.
   QImage ClientPicture() const { return view_->Picture(); }
+  // Enlarges the client area by a whole scale, 1 to 4; the scale is remembered at exit.
+  void SetScale(int scale);
   // Runs a menu command as a click on the item does; a disabled item does nothing.
   void Command(MenuItem item);
   // A panel's mouse event, as the client area reports it (kind: 0 down, 1 move, 2 up).
@@ -88,6 +90,7 @@ class MainWindow : public QMainWindow {
   bool unloaded_ = false;
   bool modelessVersion_ = false;
   QPointer<VersionDialog> versionBox_;
+  int chosenScale_ = 0;
 };
 
 }  // namespace mv

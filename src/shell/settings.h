@@ -17,8 +17,9 @@ struct SettingsPlace {
   QString writePath;  // where they are saved at exit: the IniPath
 };
 
-// Beside the program when its folder can be written. Otherwise the file lives in the user's config
-// folder; until it exists there, a file beside the program still gives the values to start with.
+// Beside the program when its folder can be written and is not that of an installation. Otherwise
+// the file lives in the user's config folder; until it exists there, a file beside the program
+// still gives the values to start with.
 SettingsPlace LocateSettings(const QString& appDir, const QString& configDir);
 
 // Text of a fixed width: padded with blanks on the right or cut.
@@ -30,8 +31,12 @@ void ReadSettings(Game& game, const QString& path);
 // The check mark of SE from SeFlag: 0 clears it, 1 sets it, anything else leaves it as it is.
 void ApplySeFlag(Game& game);
 
-// SE, then HISCORE, each as its text stands; every other line of the file stays as it was.
-bool WriteSettings(const Game& game, const SettingsPlace& place);
+// The window's scale, section VIEW, key SCALE: 1 to 4; a missing or any other value gives 1.
+int ReadScale(const QString& path);
+
+// SE, then HISCORE, each as its text stands, then SCALE when a scale was chosen (1 to 4; 0 for
+// none, which leaves whatever the file holds); every other line of the file stays as it was.
+bool WriteSettings(const Game& game, const SettingsPlace& place, int chosenScale = 0);
 
 // Writes a whole file through a temporary that replaces it only once complete, so a crash or a
 // full disk leaves the old file or the new one, never a part. mayCommit, when given, decides at

@@ -1,16 +1,47 @@
 #include "shell/shell_options.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
 #include <QStandardPaths>
+
+#include "shell/settings.h"
 
 namespace mv {
 
-ShellOptions ShellOptions::ForProgram() {
+namespace {
+
+// Silent unless asked for, with QT_LOGGING_RULES="morvandelsik.files.info=true": tells where an
+// installed program looks for its sounds and keeps its settings.
+Q_LOGGING_CATEGORY(lcFiles, "morvandelsik.files", QtWarningMsg)
+
+}  // namespace
+
+QString InstalledDataDir(const QString& appDir) {
+  return QDir::cleanPath(appDir + QStringLiteral("/../share/morvandelsik"));
+}
+
+bool IsInstalled(const QString& appDir) {
+  return QFileInfo(InstalledDataDir(appDir)).isDir();
+}
+
+ShellOptions ShellOptions::ForProgramIn(const QString& appDir, const QString& configDir) {
   ShellOptions o;
-  o.appDir = QCoreApplication::applicationDirPath();
-  o.configDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+  o.appDir = appDir;
+  o.configDir = configDir;
   // The WAVE folder beside the program wins over the installed one, as for an unpacked program.
-  o.soundFolders = {o.appDir.toStdString(), MORVANDELSIK_DATA_DIR};
+  o.soundFolders = {appDir.toStdString(), InstalledDataDir(appDir).toStdString()};
+  return o;
+}
+
+ShellOptions ShellOptions::ForProgram() {
+  const ShellOptions o =
+      ForProgramIn(QCoreApplication::applicationDirPath(),
+                   QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+  for (const std::string& folder : o.soundFolders)
+    qCInfo(lcFiles, "sound folder: %s", folder.c_str());
+  qCInfo(lcFiles, "settings file: %s", qPrintable(LocateSettings(o.appDir, o.configDir).writePath));
   return o;
 }
 

@@ -13,8 +13,18 @@ struct ShellOptions {
   QString configDir;
   std::vector<std::string> soundFolders;
 
-  // The folders of the installed or unpacked program.
+  // The folders of the installed or unpacked program that is running.
   static ShellOptions ForProgram();
+  // The folders of a program standing in appDir, with the user's config folder configDir.
+  static ShellOptions ForProgramIn(const QString& appDir, const QString& configDir);
 };
+
+// The data folder of a program installed under a prefix: <prefix>/share/morvandelsik for a
+// program in <prefix>/bin. Found from the program's own folder, so an installation can be moved.
+QString InstalledDataDir(const QString& appDir);
+
+// True when the program stands in the bin folder of an installation, that is when its data folder
+// is there. Such a program folder is shared, never a place for one user's files.
+bool IsInstalled(const QString& appDir);
 
 }  // namespace mv

@@ -64,6 +64,8 @@ void SoundPlayer::Load(const std::vector<std::string>& folders) {
 }
 
 void SoundPlayer::OpenDevice() {
+  // The window ends the program on its signals; SDL must not swallow them.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (audioStarted_ || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   audioStarted_ = true;
   // The format of the wave files; the device may choose another and the sounds are converted.

@@ -1,5 +1,6 @@
 // Boards written as text, so that a test shows the well it is about. R G B Y M are the plain
-// blocks of the five colours, W the wildcard and a dot an empty cell.
+// blocks of the five colours, W the wildcard and a dot an empty cell; arrow blocks read back in
+// lower case.
 #pragma once
 
 #include <string>
@@ -7,25 +8,20 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game/replay_file.h"
 
 namespace mv::test {
 
 inline i32 CodeOf(char ch) {
-  switch (ch) {
-    case 'R': return 0;
-    case 'G': return 1;
-    case 'B': return 2;
-    case 'Y': return 3;
-    case 'M': return 4;
-    case 'W': return kWild;
-    default: return kEmpty;
-  }
+  const i32 code = CellOfLetter(ch);
+  return code < 0 ? kEmpty : code;
 }
 
 inline char CharOf(i32 code) {
   if (code == kEmpty) return '.';
   if (code == kWild) return 'W';
-  if (code >= 0 && code <= 4) return "RGBYM"[code];
+  if (IsArrow(code)) return "rgbym"[code % 5];
+  if (IsBlock(code)) return "RGBYM"[code];
   return '?';
 }
 
@@ -43,6 +39,12 @@ inline void SetPicture(Game& g, const std::vector<std::string>& picture) {
   for (int i = 0; i < rows; ++i)
     for (int c = 1; c <= kCols && c <= static_cast<int>(picture[i].size()); ++c)
       g.Board[rows - i][c] = CodeOf(picture[i][c - 1]);
+}
+
+// Rows given from row 1 upward; the rest of the field is empty.
+inline void SetRows(Game& g, const std::vector<std::string>& fromBottom) {
+  std::vector<std::string> picture(fromBottom.rbegin(), fromBottom.rend());
+  SetPicture(g, picture);
 }
 
 // A picture whose column 1 holds the given cells from row 1 upward.

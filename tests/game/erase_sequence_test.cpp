@@ -11,7 +11,7 @@ namespace {
 struct MarkedPair : Sim {
   MarkedPair() {
     StartWithBlockThrown(*this);
-    SetWell(game, {"Y*"});
+    SetRows(game, {"YW"});
     game.EraseMark[1][1] = game.EraseMark[1][2] = 1;
     ArmErase(game);
     t0 = os.now;
@@ -83,7 +83,7 @@ TEST(Chain, ThreeLinksScoreWithRisingChainAndRedrawTheScoreOnce) {
   Sim s;
   StartWithBlockThrown(s);
   Game& g = s.game;
-  SetWell(g, {"GBBB", "RRRR", "G", "G", "G", "B"});
+  SetRows(g, {"GBBB", "RRRR", "G", "G", "G", "B"});
   SearchAndErase(g);
   if (g.Matched != 1) GTEST_SKIP() << "needs the run finder";
   const std::uint32_t t0 = s.os.now;

@@ -40,7 +40,7 @@ TEST(Pause, FreezesEverySequenceButTheHeartbeat) {
   Game& g = s.game;
   g.SlotOn[2] = 0;
   g.Ready = 0;
-  SetWell(g, {"Y"});
+  SetRows(g, {"Y"});
   g.EraseMark[1][1] = 1;
   ArmErase(g);
   s.Advance(130);
@@ -76,7 +76,7 @@ TEST(Pause, AShortPauseInsideAnEraseStepKeepsItsTiming) {
   Playing s;
   Game& g = s.game;
   g.SlotOn[2] = 0;
-  SetWell(g, {"Y"});
+  SetRows(g, {"Y"});
   g.EraseMark[1][1] = 1;
   ArmErase(g);
   const std::uint32_t t0 = s.os.now;
@@ -156,7 +156,7 @@ TEST(Ending, GreysRowByRowThenBreaksEachRowInSixFrames) {
   Playing s;
   Game& g = s.game;
   g.SlotOn[2] = 0;
-  SetWell(g, {"RG", "", "B"});
+  SetRows(g, {"RG", "", "B"});
   s.Stop();
   const std::uint32_t t = s.EndArmed();
   s.os.now = t;
@@ -197,7 +197,7 @@ TEST(Ending, AGameStoppedDuringAnEraseBreaksTheMarkedBlocksWithTheOthers) {
   Playing s;
   Game& g = s.game;
   g.SlotOn[2] = 0;
-  SetWell(g, {"RRRRG", "Y"});
+  SetRows(g, {"RRRRG", "Y"});
   for (int c = 1; c <= 4; ++c) g.EraseMark[1][c] = 1;
   ArmErase(g);
   s.Advance(5 * 120);
@@ -296,7 +296,7 @@ TEST(Ending, AChainReachingTheCapEndsTheGameWithTheCongratulationBanner) {
   Game& g = s.game;
   g.SlotOn[2] = 0;
   g.Score = kScoreCap - 4000;
-  SetWell(g, {"RRRR"});
+  SetRows(g, {"RRRR"});
   SearchAndErase(g);
   if (g.Matched != 1) GTEST_SKIP() << "needs the run finder";
   EXPECT_EQ(g.Score, kScoreCap);

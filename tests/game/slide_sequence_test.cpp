@@ -45,7 +45,7 @@ TEST(Slide, EachRowOfTheSlideTableThroughTheWholeSequence) {
     EXPECT_EQ(s.game.SlideStep, 1);
     ASSERT_TRUE(WaitForResolution(s));
     EXPECT_EQ(s.os.now, landed + 210) << "seven steps of 30 ms";
-    EXPECT_EQ(RowOf(s.game, 1), c.after);
+    EXPECT_EQ(RowText(s.game, 1), c.after);
     EXPECT_EQ(s.game.ThrowCol, c.throwColAfter);
     EXPECT_EQ(s.game.SlideStep, 0);
     EXPECT_EQ(s.game.SlidePass, 0);
@@ -96,12 +96,12 @@ TEST(Slide, DoubleArrowPushesAgainOnTheRowItFellTo) {
     EXPECT_EQ(s.game.ThrowRow, 1) << "fell after the first pass";
     EXPECT_EQ(s.game.ThrowCol, 3);
     EXPECT_EQ(s.game.SlideStep, 1);
-    EXPECT_EQ(RowOf(s.game, 1), "RGbY...") << "still an arrow block";
+    EXPECT_EQ(RowText(s.game, 1), "RGbY...") << "still an arrow block";
 
     ASSERT_TRUE(WaitForResolution(s));
     EXPECT_EQ(s.os.now, landed + 420);
-    EXPECT_EQ(RowOf(s.game, 1), "RG.BY..");
-    EXPECT_EQ(RowOf(s.game, 2), ".......");
+    EXPECT_EQ(RowText(s.game, 1), "RG.BY..");
+    EXPECT_EQ(RowText(s.game, 2), ".......");
     EXPECT_EQ(s.game.ThrowCol, 4);
     using Ticks = std::vector<std::uint32_t>;
     EXPECT_EQ(SoundTicks(s, kSlideWav), powerUp ? Ticks{} : Ticks{landed + 30});

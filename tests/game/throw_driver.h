@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/board_text.h"
 #include "support/fake_platform.h"
 
 namespace mv::test {
@@ -31,32 +32,6 @@ inline std::uint32_t ThrowInto(Sim& s, i32 code, i32 col) {
   s.Release(VK_SPACE);
   s.RunUntil([&] { return s.game.SlotOn[4] == -1; });
   return static_cast<std::uint32_t>(s.game.SlotLast[4]);
-}
-
-// A row written from column 1 to 7: R G B Y M plain blocks, '.' empty; arrow blocks read back
-// in lower case.
-inline i32 CodeOf(char ch) {
-  const std::string colours = "RGBYM";
-  const auto i = colours.find(ch);
-  return i == std::string::npos ? kEmpty : static_cast<i32>(i);
-}
-
-inline void SetRow(Game& g, int r, const std::string& row) {
-  for (int c = 1; c <= kCols; ++c) g.Board[r][c] = CodeOf(row[static_cast<size_t>(c - 1)]);
-}
-
-inline std::string RowOf(const Game& g, int r) {
-  const std::string colours = "RGBYM";
-  std::string row;
-  for (int c = 1; c <= kCols; ++c) {
-    const i32 code = g.Board[r][c];
-    char ch = '?';
-    if (code == kEmpty) ch = '.';
-    if (IsBlock(code)) ch = colours[static_cast<size_t>(code % 5)];
-    if (IsArrow(code)) ch = static_cast<char>(ch - 'A' + 'a');  // arrow blocks in lower case
-    row += ch;
-  }
-  return row;
 }
 
 }  // namespace mv::test

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/board_text.h"
 #include "support/fake_platform.h"
 
 namespace mv::test {
@@ -44,23 +45,6 @@ inline void StartWithBlockThrown(Sim& s) {
   s.Start();
   s.game.SlotOn[2] = 0;
   s.game.Ready = 0;
-}
-
-// Rows given bottom first, one character per column: '.' empty, 'R' 'G' 'B' 'Y' 'M' the plain
-// colours, '*' the wildcard.
-inline void SetWell(Game& g, const std::vector<std::string>& rows) {
-  for (int r = 1; r <= kRows; ++r)
-    for (int c = 1; c <= kCols; ++c) g.Board[r][c] = kEmpty;
-  const std::string codes = "RGBYM";
-  for (size_t i = 0; i < rows.size(); ++i)
-    for (size_t j = 0; j < rows[i].size() && j < kCols; ++j) {
-      const char ch = rows[i][j];
-      const int r = static_cast<int>(i) + 1;
-      const int c = static_cast<int>(j) + 1;
-      if (ch == '*') g.Board[r][c] = kWild;
-      const auto k = codes.find(ch);
-      if (k != std::string::npos) g.Board[r][c] = static_cast<i32>(k);
-    }
 }
 
 // What the settle does when its search has found runs: the erase takes over.
