@@ -44,11 +44,26 @@ top=$((Y + HEIGHT - 331))
 xdotool windowfocus --sync "$wid"
 sleep 0.3
 
-keys() {
-  for k in "$@"; do
-    xdotool key "$k"
-    sleep 0.3
+# Waits up to 10 s until the command succeeds.
+wait_for() {
+  for _ in $(seq 50); do
+    "$@" && return 0
+    sleep 0.2
   done
+  fail "timed out waiting for: $*"
+}
+
+# The open menu is a window of its own.
+windows() { xdotool search --onlyvisible --class morvandelsik | wc -l; }
+menu_open() { [ "$(windows)" -ge 2 ]; }
+menu_closed() { [ "$(windows)" -le 1 ]; }
+
+# Opens the game menu with its access key, then chooses an item by its own.
+menu() {
+  xdotool key alt+g
+  wait_for menu_open
+  xdotool key "$1"
+  wait_for menu_closed
 }
 
 # The client area as text, one pixel a line: "x,y: (r,g,b) ...".
@@ -67,26 +82,50 @@ cell() {
     END { print n + 0 }' "$1.txt"
 }
 is_block() { [ "$(cell "$@")" -gt 300 ]; }
+# Whether the bottom row of the well in capture $1 holds no coloured pixel (only greys and black).
+grey_bottom_row() {
+  awk -F'[,:() ]+' '
+    /^#/ { next }
+    $1 >= 7 && $1 < 7 + 147 && $2 >= 247 && $2 < 268 && ($3 != $4 || $4 != $5) { n++ }
+    END { exit n > 0 }' "$1.txt"
+}
+is_cursor() {
+  local n
+  n=$(cell "$@")
+  [ "$n" -gt 0 ] && [ "$n" -le 300 ]
+}
+# Takes capture $1, then runs the check that follows on it.
+shows() {
+  capture "$1"
+  shift
+  "$@"
+}
+
+# The bottom row holds exactly one block, and the cursor stands in column 3 on the first free cell
+# (an arrow block may have pushed the block along the row).
+one_block_landed() {
+  local landed=0 c
+  for c in 1 2 3 4 5 6 7; do
+    is_block "$1" "$c" 1 && landed=$((landed + 1))
+  done
+  [ "$landed" -eq 1 ] || return 1
+  if is_block "$1" 3 1; then cursor_row=2; else cursor_row=1; fi
+  is_cursor "$1" 3 "$cursor_row"
+}
 
 capture idle
 [ "$(cell idle 4 1)" -eq 0 ] || fail "the well is not empty before the game"
 
-keys alt+g s          # Game, Start
-keys Left             # the cursor goes from column 4 to column 3
-keys space            # the first block is thrown into column 3
-sleep 2
+menu s                # Game, Start
+wait_for shows started is_cursor started 4 1
+xdotool key Left      # the cursor goes from column 4 to column 3
+wait_for shows moved is_cursor moved 3 1
+xdotool key space     # the first block is thrown into column 3
+wait_for shows landed one_block_landed landed
+sleep 0.5             # a pushed block comes to rest
 capture playing
-
-# One block landed in the bottom row (an arrow block may have pushed it along the row).
-landed=0
-for c in 1 2 3 4 5 6 7; do
-  is_block playing "$c" 1 && landed=$((landed + 1))
-done
-[ "$landed" -eq 1 ] || fail "$landed blocks in the bottom row"
-# The cursor stands in column 3 on its first free cell; the rest of the well is black.
-if is_block playing 3 1; then cursor_row=2; else cursor_row=1; fi
-n=$(cell playing 3 "$cursor_row")
-[ "$n" -gt 0 ] && [ "$n" -le 300 ] || fail "no cursor in column 3, row $cursor_row"
+one_block_landed playing || fail "no block landed in the bottom row, or no cursor above it"
+# The rest of the well is black.
 for c in 1 2 3 4 5 6 7; do
   for r in 2 3 4 5 6 7 8 9 10; do
     [ "$c" -eq 3 ] && [ "$r" -eq "$cursor_row" ] && continue
@@ -94,12 +133,11 @@ for c in 1 2 3 4 5 6 7; do
   done
 done
 
-keys alt+g q          # Game, Stop: the stack greys and breaks
-sleep 1.5
-capture stopped
-cmp -s playing.txt stopped.txt && fail "the stop changed nothing"
+grey_bottom_row playing && fail "no coloured block in the bottom row"
+menu q                # Game, Stop: the stack greys and breaks
+wait_for shows stopped grey_bottom_row stopped
 
-keys alt+g x          # Game, Quit
+menu x                # Game, Quit
 for _ in $(seq 50); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
