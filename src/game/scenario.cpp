@@ -23,6 +23,8 @@ void ApplyScenario(Game& g, const Replay& r) {
   for (const auto& [name, value] : r.sets)
     if (i32* v = NumericVariable(g, name)) *v = value;
   g.FindLandRow();
+  // A score set here shows at once; the power level shows at the indicator's next tick.
+  g.DrawScore();
 }
 
 }  // namespace mv

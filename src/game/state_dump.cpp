@@ -7,17 +7,20 @@ namespace mv {
 namespace {
 
 // Every plain number of the game state, by name.
-#define MV_SCALARS(X)                                                                            \
-  X(NewCode) X(WildWait) X(WildOdds) X(RunNeed) X(RunNeedNormal) X(Chain) X(PowerLevel)          \
-  X(PopupCount) X(Matched) X(Score) X(ShowHigh) X(RunColor) X(FallCount) X(ThrowCol) X(ThrowRow) \
-  X(SlideDir) X(SlidePass) X(SlideStep) X(CursorCol) X(LandRow) X(ColumnFull) X(GameOver)        \
-  X(Closing) X(Paused) X(Aborted) X(InPlay) X(OverRow) X(CursorFrame) X(PulseLevel)              \
-  X(PulseFloor) X(PulseStep) X(BonusShow) X(BonusStep) X(BombActive) X(BombStep) X(LeftLast)     \
-  X(RightLast) X(LeftDelay) X(RightDelay) X(LeftRepeats) X(RightRepeats) X(NoShade) X(Ready)     \
-  X(PreviewX) X(ThrowLock) X(ThrowStage) X(StageStep) X(ThrowActive) X(DropInterval)             \
-  X(BaseInterval) X(ReliefLeft) X(ThrowCount) X(EraseStep) X(PopupRise) X(PowerUpStep)           \
-  X(PowerFlash) X(PowerBarX) X(PowerBarStep) X(Bonus) X(BonusTime) X(Congrats) X(PauseBlink)     \
-  X(OverTop) X(OverBreakBase) X(BreakFrame)
+#define MV_SCALARS(X)                                                                              \
+  X(NewCode)                                                                                       \
+  X(WildWait) X(WildOdds) X(RunNeed) X(RunNeedNormal) X(Chain) X(PowerLevel) X(PopupCount)         \
+      X(Matched) X(Score) X(ShowHigh) X(RunColor) X(FallCount) X(ThrowCol) X(ThrowRow) X(SlideDir) \
+          X(SlidePass) X(SlideStep) X(CursorCol) X(LandRow) X(ColumnFull) X(GameOver) X(Closing)   \
+              X(Paused) X(Aborted) X(InPlay) X(OverRow) X(CursorFrame) X(PulseLevel) X(PulseFloor) \
+                  X(PulseStep) X(BonusShow) X(BonusStep) X(BombActive) X(BombStep) X(LeftLast)     \
+                      X(RightLast) X(LeftDelay) X(RightDelay) X(LeftRepeats) X(RightRepeats)       \
+                          X(NoShade) X(Ready) X(PreviewX) X(ThrowLock) X(ThrowStage) X(StageStep)  \
+                              X(ThrowActive) X(DropInterval) X(BaseInterval) X(ReliefLeft)         \
+                                  X(ThrowCount) X(EraseStep) X(PopupRise) X(PowerUpStep)           \
+                                      X(PowerFlash) X(PowerBarX) X(PowerBarStep) X(Bonus)          \
+                                          X(BonusTime) X(Congrats) X(PauseBlink) X(OverTop)        \
+                                              X(OverBreakBase) X(BreakFrame) X(Timer1Last)
 
 class Json {
  public:
@@ -56,6 +59,12 @@ class Json {
   void Row(const T* first, int from, int to) {
     Open('[');
     for (int i = from; i <= to; ++i) Num(first[i]);
+    Close(']');
+  }
+  template <typename Row>
+  void Grid(const Row* rows, int lastRow, int lastCol) {
+    Open('[');
+    for (int r = 1; r <= lastRow; ++r) this->Row(rows[r], 1, lastCol);
     Close(']');
   }
   std::string Text() const { return out_.str(); }
@@ -107,15 +116,26 @@ std::string DumpState(Game& g, const std::vector<SoundEvent>& sounds) {
   j.Num(g.LeftKey);
   j.Key("RightKey");
   j.Num(g.RightKey);
+  j.Key("DrawCount");
+  j.Num(static_cast<long long>(g.DrawCount));
+  j.Key("Timer1Enabled");
+  j.Num(g.Timer1Enabled ? 1 : 0);
+  j.Key("LoopActive");
+  j.Num(g.LoopActive ? 1 : 0);
 
-  j.Key("Board");  // rows 1 to 10, each the codes of columns 1 to 7
-  j.Open('[');
-  for (int r = 1; r <= kRows; ++r) j.Row(g.Board[r], 1, kCols);
-  j.Close(']');
+  // The grids by rows from 1, each row by columns from 1.
+  j.Key("Board");
+  j.Grid(g.Board, kRows, kCols);
+  j.Key("BoardSnap");
+  j.Grid(g.BoardSnap, kRows, kCols);
+  j.Key("BoardTmp");
+  j.Grid(g.BoardTmp, kRows, kCols);
   j.Key("EraseMark");
-  j.Open('[');
-  for (int r = 1; r <= kRows; ++r) j.Row(g.EraseMark[r], 1, kCols);
-  j.Close(']');
+  j.Grid(g.EraseMark, kRows, kCols);
+  j.Key("DiagSpec");
+  j.Grid(g.DiagSpec, 12, 3);
+  j.Key("DiagCells");
+  j.Grid(g.DiagCells, 13, 8);
   j.Key("Piece");
   j.Row(g.Piece, 1, 2);
   j.Key("SlideMask");

@@ -15,6 +15,19 @@ const QCommandLineOption kScreenshot(
     QStringLiteral("screenshot"),
     QStringLiteral("Save the window's picture after start-up as a PNG file and exit."),
     QStringLiteral("FILE"));
+const QCommandLineOption kPlay(QStringLiteral("play"),
+                               QStringLiteral("Play a replay file back and exit."),
+                               QStringLiteral("FILE"));
+const QCommandLineOption kFast(
+    QStringLiteral("fast"),
+    QStringLiteral("With --play: run on a virtual clock as fast as possible, without a window."));
+const QCommandLineOption kOut(QStringLiteral("out"),
+                              QStringLiteral("With --play: the folder for pictures and dumps."),
+                              QStringLiteral("DIR"), QStringLiteral("."));
+const QCommandLineOption kRecord(
+    QStringLiteral("record"),
+    QStringLiteral("Play a normal game and write it to a replay file when the window closes."),
+    QStringLiteral("FILE"));
 
 const QCommandLineOption kScale(
     QStringLiteral("scale"),
@@ -27,6 +40,10 @@ void Describe(QCommandLineParser& parser) {
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addOption(kScreenshot);
+  parser.addOption(kPlay);
+  parser.addOption(kFast);
+  parser.addOption(kOut);
+  parser.addOption(kRecord);
   parser.addOption(kScale);
 }
 
@@ -65,6 +82,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   parser.process(arguments);
   CommandLine line;
   line.screenshot = parser.value(kScreenshot);
+  line.play = parser.value(kPlay);
+  line.fast = parser.isSet(kFast);
+  line.out = parser.value(kOut);
+  line.record = parser.value(kRecord);
   line.scale = ScaleOption(parser).value_or(0);
   return line;
 }

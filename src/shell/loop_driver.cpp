@@ -49,13 +49,14 @@ void LoopDriver::Poke() {
   Plan();
 }
 
-void LoopDriver::Suspend(bool on) {
+void LoopDriver::Suspend(bool on, const std::function<void()>& atResume) {
   suspended_ = on;
   if (on) {
     timer_.stop();
     return;
   }
   if (!manual_) platform_.CatchUpWithWall();
+  if (atResume) atResume();
   Poke();
 }
 

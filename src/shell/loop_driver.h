@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
 #include "game/game.h"
 #include "shell/qt_platform.h"
@@ -20,8 +21,9 @@ class LoopDriver : public QObject {
   // Something may have changed: run what is due now and plan the next wakeup.
   void Poke();
   // While a modal box is open the game stands still; afterwards every slot whose period has passed
-  // fires once, and missed periods are not made up.
-  void Suspend(bool on);
+  // fires once, and missed periods are not made up. atResume runs once the clock has caught up,
+  // before the first pass.
+  void Suspend(bool on, const std::function<void()>& atResume = {});
   bool Suspended() const { return suspended_; }
   // Replays on a virtual clock drive the passes themselves: no timer runs.
   void SetManual(bool on);

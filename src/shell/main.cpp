@@ -1,8 +1,11 @@
 #include <QApplication>
+#include <memory>
 
 #include "shell/close_on_signal.h"
 #include "shell/command_line.h"
 #include "shell/main_window.h"
+#include "shell/recorder.h"
+#include "shell/replay_runner.h"
 #include "shell/run_stats.h"
 #include "shell/screenshot.h"
 #include "shell/single_instance.h"
@@ -15,14 +18,19 @@ int main(int argc, char* argv[]) {
   const mv::RunStats stats;  // figures for the benchmarks, only when asked for
   const mv::CommandLine line = mv::ParseCommandLine(QApplication::arguments());
   if (!line.screenshot.isEmpty()) return mv::SaveStartupPicture(line.screenshot);
+  // A replay is watched, not played: it may run beside a game.
+  if (!line.play.isEmpty()) return mv::PlayReplayFile(line.play, line.fast, line.out);
 
   // A second copy ends at once: no window, no file touched.
   mv::SingleInstance instance;
   if (!instance.Acquire()) return 0;
 
   mv::MainWindow window;
+  std::unique_ptr<mv::Recorder> recorder;
+  if (!line.record.isEmpty()) recorder = std::make_unique<mv::Recorder>(window, line.record);
   if (line.scale) window.SetScale(line.scale);
   mv::CloseOnSignal closeOnSignal(&window);
   window.show();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  return recorder && !recorder->Ok() ? 1 : status;
 }

@@ -11,6 +11,17 @@
 
 namespace mv {
 
+namespace {
+
+ReplayEvent Input(ReplayEvent::Kind kind, int vk = 0) {
+  ReplayEvent e;
+  e.kind = kind;
+  e.vk = vk;
+  return e;
+}
+
+}  // namespace
+
 MainWindow::MainWindow(const ShellOptions& options) : game_(platform_), driver_(game_, platform_) {
   setWindowTitle(QStringLiteral("Morvandelsik"));
   // A fixed single border: it can be minimised, never maximised or resized.
@@ -111,11 +122,22 @@ void MainWindow::Command(MenuItem item) {
   // A check mark is the game's to set: undo the toggle Qt made on its own.
   SyncMenu(item);
   if (!game_.MenuIsEnabled(item)) return;
+  // While the box is open its owner takes no commands, as a modal box allows none.
+  if (item == MenuItem::VERSION && versionBox_) return;
   driver_.BeforeEvent();
+  ReplayEvent e = Input(ReplayEvent::Kind::Menu);
+  e.item = item;
+  Notify(e);
+  const bool idle = !game_.LoopActive;
   game_.MenuClick(item);
   SyncMenu(item);
+  if (idle && game_.LoopActive && onGameStart) onGameStart();
   if (item == MenuItem::VERSION) ShowVersion();
   driver_.Poke();
+}
+
+void MainWindow::Notify(ReplayEvent event) {
+  if (onInput) onInput(event);
 }
 
 // The box is modal: a running game stands still until it closes, then every animation goes on
@@ -123,9 +145,36 @@ void MainWindow::Command(MenuItem item) {
 void MainWindow::ShowVersion() {
   const bool freeze = game_.LoopActive;
   if (freeze) driver_.Suspend(true);
-  VersionDialog box(this, [this] { game_.HiddenKey(); });
-  box.exec();
-  if (freeze && !unloaded_) driver_.Suspend(false);
+  auto* box = new VersionDialog(this, [this] {
+    driver_.BeforeEvent();
+    Notify(Input(ReplayEvent::Kind::DialogKey, KeyTable::VirtualKey(VersionDialog::kHiddenKey)));
+    game_.HiddenKey();
+  });
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  connect(box, &QDialog::finished, this, [this, freeze] { VersionClosed(freeze); });
+  versionBox_ = box;
+  if (!modelessVersion_)
+    box->exec();
+  else if (isVisible())
+    box->show();
+}
+
+VersionDialog* MainWindow::VersionBox() const {
+  return versionBox_.data();
+}
+
+void MainWindow::VersionClosed(bool frozen) {
+  versionBox_ = nullptr;
+  if (unloaded_) return;
+  const auto notify = [this] { Notify(Input(ReplayEvent::Kind::DialogClose)); };
+  if (frozen) {
+    // The game clock catches up with the time the box stood open, then the game goes on.
+    driver_.Suspend(false, notify);
+    return;
+  }
+  driver_.BeforeEvent();
+  notify();
+  driver_.Poke();
 }
 
 void MainWindow::CentreOnScreen() {
@@ -138,33 +187,48 @@ void MainWindow::CentreOnScreen() {
 
 void MainWindow::OnPanelMouse(int kind, int panel, int x, int y) {
   driver_.BeforeEvent();
+  // A move only changes the tool tips, never the game: recordings leave it out.
+  if (kind != 1) {
+    ReplayEvent e = Input(ReplayEvent::Kind::Mouse);
+    e.mouse = kind;
+    e.panel = panel;
+    e.x = x;
+    e.y = y;
+    Notify(e);
+  }
+  const bool idle = !game_.LoopActive;
   if (kind == 0) game_.MouseDown(panel, x, y);
   if (kind == 2) game_.MouseUp(panel, x, y);
   if (kind == 1 && (panel == 1 || panel == 3 || panel == 4))
     view_->SetPanelToolTip(panel, QString::fromStdString(game_.ToolTip(panel, x)));
+  if (idle && game_.LoopActive && onGameStart) onGameStart();
   driver_.Poke();
 }
 
+bool MainWindow::HandleKey(QKeyEvent* event, bool down) {
+  const int vk = KeyTable::VirtualKey(event->key());
+  if (vk < 0 || event->isAutoRepeat()) return false;
+  driver_.BeforeEvent();
+  Notify(Input(down ? ReplayEvent::Kind::KeyDown : ReplayEvent::Kind::KeyUp, vk));
+  platform_.keys.Set(vk, down);
+  driver_.Poke();
+  return true;
+}
+
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-  if (KeyTable::VirtualKey(event->key()) >= 0 && !event->isAutoRepeat()) driver_.BeforeEvent();
-  if (platform_.keys.Handle(*event, true))
-    driver_.Poke();
-  else
-    QMainWindow::keyPressEvent(event);
+  if (!HandleKey(event, true)) QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent* event) {
-  if (KeyTable::VirtualKey(event->key()) >= 0 && !event->isAutoRepeat()) driver_.BeforeEvent();
-  if (platform_.keys.Handle(*event, false))
-    driver_.Poke();
-  else
-    QMainWindow::keyReleaseEvent(event);
+  if (!HandleKey(event, false)) QMainWindow::keyReleaseEvent(event);
 }
 
 void MainWindow::changeEvent(QEvent* event) {
   // Keys released while another window had the focus never reach us: forget them all.
   if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
     driver_.BeforeEvent();
+    for (int vk = 0; vk < 256; ++vk)
+      if (platform_.keys.State(vk) != 0) Notify(Input(ReplayEvent::Kind::KeyUp, vk));
     platform_.keys.ReleaseAll();
     driver_.Poke();
   }
@@ -173,6 +237,7 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   driver_.BeforeEvent();
+  if (!unloaded_) Notify(Input(ReplayEvent::Kind::End));
   Unload();
   event->accept();
 }

@@ -3,9 +3,12 @@
 
 #include <QAction>
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
+#include <functional>
 
 #include "game/game.h"
+#include "game/replay_file.h"
 #include "shell/client_view.h"
 #include "shell/loop_driver.h"
 #include "shell/qt_platform.h"
@@ -16,6 +19,8 @@
 class QMenu;
 
 namespace mv {
+
+class VersionDialog;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -39,6 +44,19 @@ class MainWindow : public QMainWindow {
   void SetScale(int scale);
   // Runs a menu command as a click on the item does; a disabled item does nothing.
   void Command(MenuItem item);
+  // A panel's mouse event, as the client area reports it (kind: 0 down, 1 move, 2 up).
+  void PanelMouse(int kind, int panel, int x, int y) { OnPanelMouse(kind, panel, x, y); }
+  SoundPlayer& sound() { return player_; }
+
+  // Recordings: every input the window hands to the game, once the game clock stands at the
+  // moment the input is handled. The event's time is left for the listener to fill in.
+  std::function<void(const ReplayEvent&)> onInput;
+  // Scenarios: runs right after a start command has begun a game, before its first pass.
+  std::function<void()> onGameStart;
+  // Replays drive the version box themselves: it opens without holding the caller, and shows only
+  // over a visible window.
+  void SetVersionBoxModeless(bool on) { modelessVersion_ = on; }
+  VersionDialog* VersionBox() const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -52,8 +70,12 @@ class MainWindow : public QMainWindow {
   void BuildMenus();
   void SyncMenu(MenuItem item);
   void ShowVersion();
+  void VersionClosed(bool frozen);
+  void Notify(ReplayEvent event);
   void CentreOnScreen();
   void OnPanelMouse(int kind, int panel, int x, int y);
+  // A key the game polls; false for any other key, and for auto-repeats.
+  bool HandleKey(QKeyEvent* event, bool down);
 
   QtPlatform platform_;
   Game game_;
@@ -66,6 +88,8 @@ class MainWindow : public QMainWindow {
   QString appDir_;
   SettingsPlace settings_;
   bool unloaded_ = false;
+  bool modelessVersion_ = false;
+  QPointer<VersionDialog> versionBox_;
   int chosenScale_ = 0;
 };
 

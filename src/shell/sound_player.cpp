@@ -99,7 +99,9 @@ void SoundPlayer::Decode(const std::string& key, const std::string& path) {
   Clip clip;
   clip.pcm = Convert(data, bytes, source, target);
   SDL_FreeWAV(data);
-  clip.lengthMs = DurationMs(clip.pcm.size(), target);
+  // The file's own length, not the converted one's: the resampler's rounding must not make a
+  // game's timing depend on the sound device.
+  clip.lengthMs = DurationMs(bytes, source);
   clips_[key] = std::move(clip);
 }
 

@@ -1,0 +1,34 @@
+#include "shell/recorder.h"
+
+#include <QRandomGenerator>
+#include <cstdio>
+
+#include "shell/settings.h"
+
+namespace mv {
+
+Recorder::Recorder(MainWindow& window, QString path) : window_(window), path_(std::move(path)) {
+  replay_.seed = QRandomGenerator::global()->generate();
+  window_.game().FixedSeed = replay_.seed;
+  window_.onInput = [this](const ReplayEvent& e) { Record(e); };
+}
+
+void Recorder::Record(ReplayEvent event) {
+  // The window hands the input over once the game clock stands at the moment it is handled.
+  const std::uint32_t tick = window_.platform().Tick();
+  if (!started_) {
+    started_ = true;
+    replay_.tick0 = tick;
+  }
+  event.time = tick - replay_.tick0;
+  replay_.events.push_back(event);
+  if (event.kind == ReplayEvent::Kind::End) Save();
+}
+
+bool Recorder::Save() {
+  ok_ = SaveAtomically(path_, QByteArray::fromStdString(FormatReplay(replay_)));
+  if (!ok_) std::fprintf(stderr, "morvandelsik: cannot write %s\n", qPrintable(path_));
+  return ok_;
+}
+
+}  // namespace mv

@@ -1,0 +1,241 @@
+#include "shell/replay_runner.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QSaveFile>
+#include <cstdio>
+#include <sstream>
+
+#include "game/scenario.h"
+#include "shell/version_dialog.h"
+
+namespace mv {
+
+namespace {
+
+// Whether tick a comes after tick b on a clock that wraps.
+bool After(std::uint32_t a, std::uint32_t b) {
+  return static_cast<std::int32_t>(a - b) > 0;
+}
+
+int QtKey(int vk) {
+  switch (vk) {
+    case VK_LEFT: return Qt::Key_Left;
+    case VK_RIGHT: return Qt::Key_Right;
+    case VK_SPACE: return Qt::Key_Space;
+    default: return Qt::Key_A + (vk - 'A');
+  }
+}
+
+bool IsPlayerInput(const QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::Close: return event->spontaneous() || event->type() == QEvent::Shortcut;
+    default: return false;
+  }
+}
+
+bool Inside(const QObject* object, const QObject* window) {
+  for (; object; object = object->parent())
+    if (object == window) return true;
+  return false;
+}
+
+}  // namespace
+
+ReplayRunner::ReplayRunner(MainWindow& window, Replay replay, QString outDir)
+    : window_(window), replay_(std::move(replay)), outDir_(std::move(outDir)), now_(replay_.tick0) {
+  QtPlatform& platform = window_.platform();
+  platform.clock = [this] { return now_; };
+  window_.driver().SetManual(true);
+  window_.SetVersionBoxModeless(true);
+  PrepareGenerator(window_.game(), replay_);
+  window_.onGameStart = [this] {
+    // The scenario belongs to the first game of the file.
+    if (scenarioApplied_) return;
+    scenarioApplied_ = true;
+    ApplyScenario(window_.game(), replay_);
+  };
+  platform.onSoundRequested = [this](const std::string& name, int mode) {
+    sounds_.push_back({now_, name, mode});
+  };
+  // A synchronous sound holds the game for its length, heard or not, so the timeline is that of a
+  // game played with a sound device.
+  platform.onSound = [this](const std::string& name, int mode) {
+    if (realTime_) window_.sound().Play(name, mode);
+    if (mode == 1) now_ += window_.sound().LengthMs(name);
+  };
+  timer_.setSingleShot(true);
+  connect(&timer_, &QTimer::timeout, this, &ReplayRunner::Pace);
+}
+
+ReplayRunner::~ReplayRunner() {
+  if (realTime_) qApp->removeEventFilter(this);
+  // The window may outlive the runner: its clock stands still where the file ended.
+  QtPlatform& platform = window_.platform();
+  platform.clock = [t = now_] { return t; };
+  platform.onSound = nullptr;
+  platform.onSoundRequested = nullptr;
+  window_.onGameStart = nullptr;
+}
+
+std::optional<std::uint32_t> ReplayRunner::PassDue() {
+  if (window_.driver().Suspended()) return std::nullopt;
+  const auto due = window_.game().DueIn();
+  if (!due) return std::nullopt;
+  return now_ + *due;
+}
+
+bool ReplayRunner::Done() {
+  return next_ >= replay_.events.size() || window_.game().Closing == 1;
+}
+
+bool ReplayRunner::Step() {
+  if (Done()) return false;
+  const ReplayEvent& e = replay_.events[next_];
+  const std::uint32_t at = replay_.tick0 + e.time;
+  if (const auto due = PassDue(); due && !After(*due, at)) {
+    now_ = *due;
+    window_.driver().Poke();
+    return true;
+  }
+  // A synchronous sound may have carried the clock past the event; it never goes back.
+  if (After(at, now_)) now_ = at;
+  ++next_;
+  Apply(e);
+  return true;
+}
+
+void ReplayRunner::Apply(const ReplayEvent& e) {
+  using Kind = ReplayEvent::Kind;
+  VersionDialog* box = window_.VersionBox();
+  switch (e.kind) {
+    case Kind::Menu: window_.Command(e.item); break;
+    case Kind::KeyDown:
+    case Kind::KeyUp: {
+      QKeyEvent key(e.kind == Kind::KeyDown ? QEvent::KeyPress : QEvent::KeyRelease, QtKey(e.vk),
+                    Qt::NoModifier);
+      QCoreApplication::sendEvent(&window_, &key);
+      break;
+    }
+    case Kind::Mouse: window_.PanelMouse(e.mouse, e.panel, e.x, e.y); break;
+    case Kind::Shot: {
+      QByteArray png;
+      QBuffer buffer(&png);
+      buffer.open(QIODevice::WriteOnly);
+      window_.ClientPicture().save(&buffer, "PNG");
+      WriteFile(e, png);
+      break;
+    }
+    case Kind::Dump:
+      WriteFile(e, QByteArray::fromStdString(DumpState(window_.game(), sounds_) + "\n"));
+      break;
+    case Kind::DialogKey:
+      if (box) SendKey(box, e.vk);
+      break;
+    case Kind::DialogClose:
+      if (box) box->accept();
+      break;
+    case Kind::End: window_.close(); break;
+  }
+}
+
+void ReplayRunner::SendKey(QObject* target, int vk) {
+  QKeyEvent press(QEvent::KeyPress, QtKey(vk), Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, QtKey(vk), Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &release);
+}
+
+void ReplayRunner::WriteFile(const ReplayEvent& e, const QByteArray& data) {
+  const QString path = QDir(outDir_).filePath(QString::fromStdString(e.file));
+  QSaveFile out(path);
+  if (out.open(QIODevice::WriteOnly) && out.write(data) == data.size() && out.commit()) return;
+  std::fprintf(stderr, "morvandelsik: line %d: cannot write %s\n", e.line, qPrintable(path));
+  status_ = 1;
+}
+
+int ReplayRunner::RunFast() {
+  while (Step()) {
+  }
+  return status_;
+}
+
+void ReplayRunner::StartRealTime() {
+  realTime_ = true;
+  qApp->installEventFilter(this);
+  wall_.start();
+  QTimer::singleShot(0, this, &ReplayRunner::Pace);
+}
+
+// Steps while the wall clock has reached the next moment, then sleeps until the following one.
+void ReplayRunner::Pace() {
+  while (!Done()) {
+    const std::uint32_t eventAt = replay_.tick0 + replay_.events[next_].time;
+    const auto due = PassDue();
+    const std::uint32_t next = due && !After(*due, eventAt) ? *due : eventAt;
+    const std::int64_t wait = static_cast<std::int32_t>(next - replay_.tick0) - wall_.elapsed();
+    if (wait > 0) {
+      timer_.start(static_cast<int>(wait));
+      return;
+    }
+    Step();
+  }
+  emit Finished(status_);
+}
+
+// The player watches: keys, clicks and the menus reach the window only from the file. Closing the
+// window stops the playback without the settings being written.
+bool ReplayRunner::eventFilter(QObject* watched, QEvent* event) {
+  if (!Inside(watched, &window_)) return false;
+  if (event->type() == QEvent::ActivationChange && watched == &window_) return true;
+  if (!IsPlayerInput(event)) return false;
+  if (event->type() == QEvent::Close && watched == &window_) {
+    timer_.stop();
+    emit Finished(1);
+  }
+  return true;
+}
+
+int PlayReplayFile(const QString& path, bool fast, const QString& outDir) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    std::fprintf(stderr, "morvandelsik: cannot read %s\n", qPrintable(path));
+    return 2;
+  }
+  std::istringstream in(file.readAll().toStdString());
+  ReplayError error;
+  std::optional<Replay> replay = ParseReplay(in, error);
+  if (!replay) {
+    std::fprintf(stderr, "morvandelsik: %s:%d: %s\n", qPrintable(path), error.line,
+                 error.message.c_str());
+    return 2;
+  }
+  if (!QDir().mkpath(outDir)) {
+    std::fprintf(stderr, "morvandelsik: cannot make the folder %s\n", qPrintable(outDir));
+    return 2;
+  }
+  // Nothing is heard on the virtual clock; the sounds are only measured.
+  if (fast) qputenv("SDL_AUDIODRIVER", "dummy");
+  MainWindow window(ShellOptions::ForProgram());
+  ReplayRunner runner(window, std::move(*replay), outDir);
+  if (fast) return runner.RunFast();
+  QApplication::setQuitOnLastWindowClosed(false);
+  QObject::connect(&runner, &ReplayRunner::Finished, qApp, &QApplication::exit);
+  window.show();
+  runner.StartRealTime();
+  return QApplication::exec();
+}
+
+}  // namespace mv

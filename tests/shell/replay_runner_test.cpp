@@ -1,0 +1,355 @@
+// Replays played into a real window on the virtual clock: whole games checked through their dumps
+// and pictures, and a live game recorded on the real driver that plays back exactly.
+#include "shell/replay_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+#include "shell/recorder.h"
+#include "shell/version_dialog.h"
+
+namespace mv::test {
+namespace {
+
+std::optional<Replay> ReadReplay(const QString& path) {
+  std::ifstream in(path.toStdString());
+  ReplayError error;
+  auto r = ParseReplay(in, error);
+  EXPECT_TRUE(r) << path.toStdString() << ":" << error.line << ": " << error.message;
+  return r;
+}
+
+QJsonObject ParseDump(const QByteArray& text) {
+  QJsonParseError error;
+  const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
+  EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+  return doc.object();
+}
+
+// Row r (from 1) of a grid in a dump, as codes of columns 1 to 7.
+std::vector<int> Row(const QJsonObject& dump, int r) {
+  std::vector<int> row;
+  for (const auto v : dump["Board"].toArray()[r - 1].toArray()) row.push_back(v.toInt());
+  return row;
+}
+
+std::vector<std::string> SoundNames(const QJsonObject& dump) {
+  std::vector<std::string> names;
+  for (const auto s : dump["sounds"].toArray())
+    names.push_back(s.toObject()["name"].toString().mid(5).toStdString());
+  return names;
+}
+
+int Count(const std::vector<std::string>& names, const std::string& name) {
+  return static_cast<int>(std::count(names.begin(), names.end(), name));
+}
+
+class ReplayRunnerTest : public ::testing::Test {
+ public:
+  QTemporaryDir appDir;
+  QTemporaryDir configDir;
+  QTemporaryDir outDir;
+  std::unique_ptr<MainWindow> window;
+  std::unique_ptr<ReplayRunner> runner;
+
+  ShellOptions Options() const {
+    ShellOptions o;
+    o.appDir = appDir.path();
+    o.configDir = configDir.path();
+    o.soundFolders = {MORVANDELSIK_ASSETS_DIR};
+    return o;
+  }
+
+  void SetUp() override {
+    // The end of a game waits for its sounds on a device: a live game and its playback agree.
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
+  }
+
+  int Play(const Replay& replay) {
+    runner.reset();
+    window = std::make_unique<MainWindow>(Options());
+    runner = std::make_unique<ReplayRunner>(*window, replay, outDir.path());
+    return runner->RunFast();
+  }
+
+  QJsonObject Dump(const char* name) {
+    QFile f(outDir.filePath(name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    return ParseDump(f.readAll());
+  }
+  QImage Shot(const char* name) {
+    QImage img(outDir.filePath(name));
+    EXPECT_EQ(img.size(), QSize(161, 331)) << name;
+    return img.convertToFormat(QImage::Format_RGB32);
+  }
+
+  // Whether the picture shows the sprite of `code` in the well's cell (c, r).
+  bool ShowsCell(const QImage& shot, int c, int r, int code) {
+    const Game& g = window->game();
+    const Surface& sprite = g.Picture2[code];
+    const int x0 = g.Picture1[0].Left + 21 * c - 21;
+    const int y0 = g.Picture1[0].Top + 210 - 21 * r;
+    for (int y = 0; y < 21; ++y)
+      for (int x = 0; x < 21; ++x)
+        if ((shot.pixel(x0 + x, y0 + y) & 0xFFFFFF) != sprite.GetPixel(x, y)) return false;
+    return true;
+  }
+
+  // Every cell of the well shows the block the dump holds there, but for the cursor's cell, which
+  // shows the cursor, and a full cursor column, which may be shaded.
+  void ExpectWellShowsTheBoard(const QImage& shot, const QJsonObject& dump) {
+    const int cursor = dump["CursorCol"].toInt();
+    const int land = dump["LandRow"].toInt();
+    const bool full = dump["ColumnFull"].toInt() == 1;
+    for (int r = 1; r <= kRows; ++r)
+      for (int c = 1; c <= kCols; ++c) {
+        const int code = Row(dump, r)[static_cast<size_t>(c - 1)];
+        if (c == cursor && (full || r == land)) continue;
+        EXPECT_TRUE(ShowsCell(shot, c, r, code)) << "cell " << c << "," << r << " code " << code;
+      }
+    if (!full) {
+      EXPECT_FALSE(ShowsCell(shot, cursor, land, kEmpty)) << "the cursor is drawn";
+    }
+  }
+};
+
+struct Scenario {
+  const char* name;
+  std::function<void(ReplayRunnerTest&)> check;
+};
+
+void PrintTo(const Scenario& s, std::ostream* out) {
+  *out << s.name;
+}
+
+const Scenario kScenarios[] = {
+    {"chain_of_two",
+     [](ReplayRunnerTest& t) {
+       const QJsonObject d = t.Dump("end.json");
+       // Red row of four at chain 2, then the fallen blue column of four at chain 3.
+       EXPECT_EQ(d["Score"].toInt(), 8 * 500 * 1 + 8 * 500 * 2);
+       EXPECT_EQ(d["HighScore"].toString(), "12000     ");
+       EXPECT_EQ(Row(d, 1), (std::vector<int>{29, 1, 3, 1, 29, 29, 29}));
+       EXPECT_EQ(Row(d, 2), std::vector<int>(7, 29));
+       EXPECT_EQ(d["Chain"].toInt(), 1) << "the chain is over";
+       EXPECT_EQ(Count(SoundNames(d), "COMPLETE.WAV"), 2) << "one erase per link";
+       t.ExpectWellShowsTheBoard(t.Shot("end.png"), d);
+     }},
+    {"double_arrow_wrap",
+     [](ReplayRunnerTest& t) {
+       const QJsonObject d = t.Dump("end.json");
+       EXPECT_EQ(d["CursorCol"].toInt(), 7);
+       // Y G . . . . (B>>) -> B Y G . . . . -> . B Y G . . ., and the arrow turned plain blue.
+       EXPECT_EQ(Row(d, 1), (std::vector<int>{29, 2, 3, 1, 29, 29, 29}));
+       EXPECT_EQ(d["ThrowCol"].toInt(), 2);
+       EXPECT_EQ(Count(SoundNames(d), "SLIDE.WAV"), 1) << "one slide of two passes";
+       EXPECT_EQ(d["Score"].toInt(), 0);
+       t.ExpectWellShowsTheBoard(t.Shot("end.png"), d);
+     }},
+    {"bomb_run_of_three",
+     [](ReplayRunnerTest& t) {
+       const QJsonObject d = t.Dump("end.json");
+       // The level is paid before the search: a run of three at chain 2 without multiplier.
+       EXPECT_EQ(d["Score"].toInt(), 1 * 500 * 3 * 1);
+       EXPECT_EQ(d["PowerLevel"].toInt(), 0);
+       EXPECT_EQ(d["RunNeed"].toInt(), 2) << "the bonus period goes on";
+       EXPECT_EQ(Row(d, 1), (std::vector<int>{1, 29, 29, 1, 29, 29, 29}));
+       const auto sounds = SoundNames(d);
+       EXPECT_EQ(Count(sounds, "CHAIN.WAV"), 3);
+       EXPECT_EQ(Count(sounds, "COMPLETE.WAV"), 1);
+       t.ExpectWellShowsTheBoard(t.Shot("end.png"), d);
+     }},
+    {"throw_into_full_column",
+     [](ReplayRunnerTest& t) {
+       const QJsonObject over = t.Dump("over.json");
+       EXPECT_EQ(over["GameOver"].toInt(), 1);
+       EXPECT_EQ(over["ColumnFull"].toInt(), 1);
+       for (int r = 1; r <= kRows; ++r)
+         EXPECT_EQ(Row(over, r)[3], (r + 8) % 5) << "the full column is unchanged, row " << r;
+       // The two synchronous sounds of the end hold the game for their length.
+       const QJsonArray sounds = over["sounds"].toArray();
+       ASSERT_GE(sounds.size(), 4);
+       const QJsonObject gameOver = sounds[2].toObject(), click = sounds[3].toObject();
+       EXPECT_EQ(gameOver["name"].toString(), "WAVE\\GAMEOVER.WAV");
+       EXPECT_EQ(gameOver["mode"].toInt(), 1);
+       EXPECT_EQ(click["mode"].toInt(), 1);
+       const auto length = t.window->sound().LengthMs("WAVE\\GAMEOVER.WAV");
+       EXPECT_GT(length, 0u);
+       EXPECT_EQ(click["tick"].toInteger() - gameOver["tick"].toInteger(), length);
+       t.ExpectWellShowsTheBoard(t.Shot("over.png"), over);
+
+       const QJsonObject end = t.Dump("end.json");
+       EXPECT_EQ(end["InPlay"].toInt(), 0);
+       EXPECT_TRUE(end["menu"]["STARTG"]["enabled"].toBool());
+       EXPECT_FALSE(end["menu"]["STOPG"]["enabled"].toBool());
+       const QImage shot = t.Shot("end.png");
+       for (int r = 1; r <= kRows; ++r)
+         EXPECT_FALSE(t.ShowsCell(shot, 4, r, (r + 8) % 5)) << "the stack is broken, row " << r;
+     }},
+    {"full_top_row",
+     [](ReplayRunnerTest& t) {
+       const QJsonObject d = t.Dump("over.json");
+       EXPECT_EQ(d["GameOver"].toInt(), 1);
+       EXPECT_EQ(d["PowerLevel"].toInt(), 0);
+       EXPECT_EQ(d["ThrowRow"].toInt(), 10);
+       for (int code : Row(d, 10)) EXPECT_NE(code, kEmpty);
+       EXPECT_EQ(Count(SoundNames(d), "COMPLETE.WAV"), 0) << "no run formed";
+       EXPECT_EQ(Count(SoundNames(d), "GAMEOVER.WAV"), 1);
+       t.ExpectWellShowsTheBoard(t.Shot("over.png"), d);
+       EXPECT_EQ(t.Dump("end.json")["InPlay"].toInt(), 0);
+     }},
+};
+
+class ScenarioReplay : public ReplayRunnerTest, public ::testing::WithParamInterface<Scenario> {};
+
+TEST_P(ScenarioReplay, PlaysToItsEndWithTheExpectedGame) {
+  const auto replay =
+      ReadReplay(QString(MORVANDELSIK_REPLAYS_DIR "/") + GetParam().name + ".replay");
+  ASSERT_TRUE(replay);
+  ASSERT_EQ(Play(*replay), 0);
+  GetParam().check(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replays, ScenarioReplay, ::testing::ValuesIn(kScenarios),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+Replay Parse(const char* text) {
+  std::istringstream in(text);
+  ReplayError error;
+  auto r = ParseReplay(in, error);
+  EXPECT_TRUE(r) << error.line << ": " << error.message;
+  return r.value_or(Replay{});
+}
+
+TEST_F(ReplayRunnerTest, EventsAtOneMomentComeInFileOrderAndDisabledItemsDoNothing) {
+  const Replay r = Parse(R"(morvandelsik-replay 1
+tick0 4294967000
+@0 menu PAUSEG
+@0 menu STARTG
+@0 dump started.json
+@700 menu PAUSEG
+@700 menu PAUSEG
+@700 dump resumed.json
+)");
+  ASSERT_EQ(Play(r), 0);
+  const QJsonObject started = Dump("started.json");
+  EXPECT_EQ(started["InPlay"].toInt(), 1);
+  EXPECT_EQ(started["Paused"].toInt(), 0) << "pause was disabled before the start";
+  EXPECT_EQ(started["tick"].toInteger(), 4294967000LL);
+  const QJsonObject resumed = Dump("resumed.json");
+  EXPECT_EQ(resumed["Paused"].toInt(), 0);
+  // The clock wrapped past 2^32 on the way: 700 ms after the start.
+  EXPECT_EQ(resumed["tick"].toInteger(), (4294967000LL + 700) % (1LL << 32));
+  EXPECT_EQ(Count(SoundNames(resumed), "CLICK.WAV"), 3);
+}
+
+TEST_F(ReplayRunnerTest, VersionBoxFreezesTheGameAndTakesItsHiddenKey) {
+  const Replay r = Parse(R"(morvandelsik-replay 1
+@0 menu STARTG
+@500 menu VERSION
+@600 dialog key A
+@700 dialog key P
+@3000 dump open.json
+@3000 dialog close
+@3000 dump closed.json
+)");
+  ASSERT_EQ(Play(r), 0);
+  const QJsonObject open = Dump("open.json");
+  EXPECT_EQ(open["PowerLevel"].toInt(), 9);
+  const QJsonArray last = open["SlotLast"].toArray();
+  EXPECT_LE(last[0].toInteger(), 1000 + 500) << "no pass ran while the box was open";
+  EXPECT_EQ(SoundNames(open).back(), "POWERUP.WAV");
+  EXPECT_EQ(Dump("closed.json")["SlotLast"].toArray()[0].toInteger(), 1000 + 3000)
+      << "the heartbeat fires once the box closes";
+  EXPECT_EQ(window->VersionBox(), nullptr);
+}
+
+TEST_F(ReplayRunnerTest, EndClosesTheWindowWritesTheSettingsAndStopsThePlayback) {
+  const Replay r = Parse(R"(morvandelsik-replay 1
+@0 menu SE
+@10 end
+@20 dump after.json
+)");
+  ASSERT_EQ(Play(r), 0);
+  EXPECT_FALSE(QFile::exists(outDir.filePath("after.json")));
+  QFile ini(appDir.filePath("Morvandelsik.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(ini.readAll().contains("SE=0"));
+}
+
+// A live game on the real driver and the real clock: keys, menus, the version box with its hidden
+// key, the bomb, a stop and the close box. Its recording, played back on the virtual clock, ends
+// in exactly the same state.
+TEST_F(ReplayRunnerTest, RecordedLiveGamePlaysBackExactly) {
+  QTemporaryDir liveDir;
+  ShellOptions live = Options();
+  live.appDir = liveDir.path();
+  MainWindow game(live);
+  const QString file = outDir.filePath("live.replay");
+  Recorder recorder(game, file);
+  std::vector<SoundEvent> sounds;
+  game.platform().onSoundRequested = [&](const std::string& name, int mode) {
+    sounds.push_back({game.platform().Tick(), name, mode});
+  };
+  game.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&game));
+
+  const auto tap = [&](Qt::Key key, int holdMs) {
+    QTest::keyPress(&game, key);
+    QTest::qWait(holdMs);
+    QTest::keyRelease(&game, key);
+  };
+  game.Command(MenuItem::STARTG);
+  QTest::qWait(200);
+  tap(Qt::Key_Left, 250);  // held long enough to repeat
+  QTest::qWait(100);
+  tap(Qt::Key_Space, 50);
+  QTest::qWait(700);
+  QTimer::singleShot(150, [&] {
+    auto* box = game.VersionBox();
+    ASSERT_NE(box, nullptr);
+    QTest::keyClick(box->Command1(), Qt::Key_P);
+    QTest::qWait(200);
+    QTest::mouseClick(box->Command1(), Qt::LeftButton);
+  });
+  game.Command(MenuItem::VERSION);
+  QTest::qWait(100);
+  tap(Qt::Key_Right, 60);
+  tap(Qt::Key_B, 60);
+  QTest::qWait(2500);  // the bomb and the bonus period's first search
+  tap(Qt::Key_Space, 50);
+  QTest::qWait(800);
+  game.Command(MenuItem::PAUSEG);
+  QTest::qWait(300);
+  game.Command(MenuItem::PAUSEG);
+  QTest::qWait(300);
+  game.Command(MenuItem::STOPG);
+  QTest::qWait(300);
+  game.close();
+  ASSERT_TRUE(recorder.Ok());
+  const std::string liveDump = DumpState(game.game(), sounds);
+
+  const auto replay = ReadReplay(file);
+  ASSERT_TRUE(replay);
+  EXPECT_EQ(replay->seed, *game.game().FixedSeed);
+  EXPECT_EQ(replay->events.back().kind, ReplayEvent::Kind::End);
+  ASSERT_EQ(Play(*replay), 0);
+  EXPECT_EQ(DumpState(window->game(), runner->Sounds()), liveDump);
+  EXPECT_EQ(window->game().PowerLevel, game.game().PowerLevel);
+  EXPECT_GT(game.game().ThrowCount, 0);
+}
+
+}  // namespace
+}  // namespace mv::test
