@@ -60,7 +60,7 @@ moves() {
 write_replay() {
   {
     echo "morvandelsik-replay 1"
-    echo "seed 12345"
+    echo "seed 10"  # a block sequence with which these moves erase runs: popups are drawn too
     echo "@$T_START menu STARTG"
     moves | sed 's/^/@/'
     echo "@$T_STOP menu STOPG"
@@ -96,7 +96,7 @@ play_with_xdotool() {
   at $T_QUIT && menu x
 }
 
-play_with_replay() {
+play_with_play() {
   at $T_IDLE_FROM && request
   at $T_IDLE_TO && request
   at $T_PLAY_FROM && request

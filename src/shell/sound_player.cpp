@@ -76,13 +76,7 @@ void SoundPlayer::OpenDevice() {
   wanted.samples = 512;
   SDL_AudioSpec obtained{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
-  if (device_ == 0) {
-    // Without a device the subsystem is of no use, and its driver may keep a thread that wakes
-    // ten times a second looking for new devices. Decoding the sounds does not need it.
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    audioStarted_ = false;
-    return;
-  }
+  if (device_ == 0) return;
   deviceFormat_ = {obtained.freq, obtained.format, obtained.channels};
   deviceBufferMs_ = static_cast<std::uint32_t>(obtained.samples * 1000 / obtained.freq);
   SDL_PauseAudioDevice(device_, 0);
@@ -90,11 +84,11 @@ void SoundPlayer::OpenDevice() {
 
 // Sounds are decoded even without a device, so that their lengths are known to a headless run.
 void SoundPlayer::Decode(const std::string& key, const std::string& path) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wav{};
   Uint8* data = nullptr;
   Uint32 bytes = 0;
-  if (SDL_LoadWAV(path.c_str(), &spec, &data, &bytes) == nullptr) return;
-  const Format source{spec.freq, spec.format, spec.channels};
+  if (SDL_LoadWAV(path.c_str(), &wav, &data, &bytes) == nullptr) return;
+  const Format source{wav.freq, wav.format, wav.channels};
   const Format target = device_ != 0 ? deviceFormat_ : source;
   Clip clip;
   clip.pcm = Convert(data, bytes, source, target);
