@@ -84,11 +84,11 @@ void SoundPlayer::OpenDevice() {
 
 // Sounds are decoded even without a device, so that their lengths are known to a headless run.
 void SoundPlayer::Decode(const std::string& key, const std::string& path) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wav{};
   Uint8* data = nullptr;
   Uint32 bytes = 0;
-  if (SDL_LoadWAV(path.c_str(), &spec, &data, &bytes) == nullptr) return;
-  const Format source{spec.freq, spec.format, spec.channels};
+  if (SDL_LoadWAV(path.c_str(), &wav, &data, &bytes) == nullptr) return;
+  const Format source{wav.freq, wav.format, wav.channels};
   const Format target = device_ != 0 ? deviceFormat_ : source;
   Clip clip;
   clip.pcm = Convert(data, bytes, source, target);
