@@ -5,13 +5,12 @@
 # painted frame, and the peak resident memory.
 #
 #   bench/play_benchmark.sh [BINARY] [RUNS] [STARTS]    BINARY defaults to build/src/morvandelsik
-#   MV_BENCH_ARGS="--scale 2" bench/play_benchmark.sh    more options for the program
+#   MV_BENCH_SCALE=2 bench/play_benchmark.sh    the window enlarged, as its settings file would have it
 #
 # It builds nothing. The program runs with MORVANDELSIK_STATS=1, which makes it print a line of
 # figures each time a line arrives on its standard input and once at exit. The game is played by a
-# replay file through --play when the program has it, else by xdotool key events; set
-# MV_BENCH_DRIVER=xdotool to force the latter. The program runs from a copy in a scratch folder, so
-# its settings file and lock never touch the build or the user's own.
+# replay file through --play, in real time in the visible window. The program runs from a copy in a
+# scratch folder, so its settings file and lock never touch the build or the user's own.
 set -euo pipefail
 
 bin=${1:-build/src/morvandelsik}
@@ -33,10 +32,7 @@ readonly T_STOP=36500                       # the stop command; the end animatio
 readonly T_AFTER_FROM=41000 T_AFTER_TO=51000  # the banner blinks
 readonly T_QUIT=51500
 
-driver=${MV_BENCH_DRIVER:-}
-if [[ -z $driver ]]; then
-  if "$bin" --help 2>/dev/null | grep -q -- '--play'; then driver=play; else driver=xdotool; fi
-fi
+"$bin" --help 2>/dev/null | grep -q -- '--play' || { echo "$bin cannot play replays" >&2; exit 2; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -76,27 +72,9 @@ at() {
   return 0
 }
 request() { echo >&3; }
-menu() { xdotool key alt+g && sleep 0.2 && xdotool key "$1"; }
 
-play_with_xdotool() {
-  window=$(xdotool search --sync --onlyvisible --name '^Morvandelsik$' | head -1)
-  xdotool windowfocus --sync "$window"
-  at $T_IDLE_FROM && request
-  at $T_IDLE_TO && request
-  at $T_START && menu s
-  at $T_PLAY_FROM && request
-  while read -r t what key; do
-    [[ $key == Space ]] && key=space
-    at "$t" && xdotool "key$what" "$key"
-  done < <(moves)
-  at $T_PLAY_TO && request
-  at $T_STOP && menu q
-  at $T_AFTER_FROM && request
-  at $T_AFTER_TO && request
-  at $T_QUIT && menu x
-}
-
-play_with_play() {
+# The replay plays the game; the script only asks for figures at the edges of the phases.
+ask_for_figures() {
   at $T_IDLE_FROM && request
   at $T_IDLE_TO && request
   at $T_PLAY_FROM && request
@@ -133,6 +111,7 @@ prepare() {
   for waves in "$src/WAVE" "$src/../share/morvandelsik/WAVE"; do
     [[ -d $waves ]] && { ln -s "$(cd "$waves" && pwd)" "$dir/app/WAVE"; break; }
   done
+  if [[ -n ${MV_BENCH_SCALE:-} ]]; then printf '[VIEW]\nSCALE=%s\n' "$MV_BENCH_SCALE" >"$dir/app/Morvandelsik.ini"; fi
 }
 
 # Started in the background, the program takes the place of the subshell, so that $! is its id.
@@ -147,10 +126,9 @@ run_program() {
 startups() {
   local dir=$work/starts i pid
   prepare "$dir"
-  local -a times=() args=()
-  read -r -a args <<<"${MV_BENCH_ARGS:-}"
+  local -a times=()
   for ((i = 0; i < starts; i++)); do
-    run_program "$dir" "${args[@]}" </dev/null 2>"$dir/stderr" &
+    run_program "$dir" </dev/null 2>"$dir/stderr" &
     pid=$!
     sleep 1
     kill "$pid" && wait "$pid" || true
@@ -167,16 +145,11 @@ one_run() {
   prepare "$dir"
   mkfifo "$dir/requests"
   exec 3<>"$dir/requests"
-  local -a args=()
-  read -r -a args <<<"${MV_BENCH_ARGS:-}"
-  if [[ $driver == play ]]; then
-    write_replay "$dir/game.replay"
-    args+=(--play "$dir/game.replay")
-  fi
+  write_replay "$dir/game.replay"
   launch=$(now_ms)
-  run_program "$dir" "${args[@]}" <"$dir/requests" 2>"$dir/stderr" &
+  run_program "$dir" --play "$dir/game.replay" <"$dir/requests" 2>"$dir/stderr" &
   local pid=$!
-  "play_with_$driver"
+  ask_for_figures
   for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$pid" 2>/dev/null; then
     echo "the program did not close; ending it" >&2
@@ -191,7 +164,7 @@ one_run() {
     cat "$dir/stderr" >&2
     return 1
   fi
-  echo "run $1 ($driver)"
+  echo "run $1"
   phase "before a game" "${lines[0]}" "${lines[1]}"
   phase "playing" "${lines[2]}" "${lines[3]}"
   phase "after a game" "${lines[4]}" "${lines[5]}"
@@ -201,6 +174,6 @@ one_run() {
 }
 
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
-echo "program: $bin ${MV_BENCH_ARGS:-}"
+echo "program: $bin${MV_BENCH_SCALE:+ at scale $MV_BENCH_SCALE}"
 for ((r = 1; r <= runs; r++)); do one_run "$r"; done
 ((starts > 0)) && startups
