@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
   const mv::CommandLine line = mv::ParseCommandLine(QApplication::arguments());
   if (!line.screenshot.isEmpty()) return mv::SaveStartupPicture(line.screenshot);
   // A replay is watched, not played: it may run beside a game.
-  if (!line.play.isEmpty()) return mv::PlayReplayFile(line.play, line.fast, line.out);
+  if (!line.play.isEmpty()) return mv::PlayReplayFile(line.play, line.fast, line.out, line.scale);
 
   // A second copy ends at once: no window, no file touched.
   mv::SingleInstance instance;

@@ -208,7 +208,7 @@ bool ReplayRunner::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
-int PlayReplayFile(const QString& path, bool fast, const QString& outDir) {
+int PlayReplayFile(const QString& path, bool fast, const QString& outDir, int scale) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     std::fprintf(stderr, "morvandelsik: cannot read %s\n", qPrintable(path));
@@ -229,6 +229,8 @@ int PlayReplayFile(const QString& path, bool fast, const QString& outDir) {
   // Nothing is heard on the virtual clock; the sounds are only measured.
   if (fast) qputenv("SDL_AUDIODRIVER", "dummy");
   MainWindow window(ShellOptions::ForProgram());
+  // Watching a replay larger is not a choice to remember in the settings file.
+  if (scale) window.view().SetScale(scale);
   ReplayRunner runner(window, std::move(*replay), outDir);
   if (fast) return runner.RunFast();
   QApplication::setQuitOnLastWindowClosed(false);

@@ -72,6 +72,6 @@ class ReplayRunner : public QObject {
 
 // The --play command: reads the file, plays it and returns the program's exit status: 0 when the
 // file was played to its end, 2 when it cannot be read or parsed (the message names the line).
-int PlayReplayFile(const QString& path, bool fast, const QString& outDir);
+int PlayReplayFile(const QString& path, bool fast, const QString& outDir, int scale = 0);
 
 }  // namespace mv
