@@ -41,15 +41,16 @@ fs::path FindAnyCase(const fs::path& dir, const std::string& name) {
 
 }  // namespace
 
-SoundPlayer::SoundPlayer() = default;
+SoundPlayer::SoundPlayer(int idleReleaseMs) : idleReleaseMs_(idleReleaseMs) {
+  idleTimer_.setSingleShot(true);
+  idleTimer_.callOnTimeout([this] { ReleaseWhenIdle(); });
+}
 
 SoundPlayer::~SoundPlayer() {
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
-  if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  CloseDevice();
 }
 
 void SoundPlayer::Load(const std::vector<std::string>& folders) {
-  OpenDevice();
   clips_.clear();
   for (const std::string& folder : folders) {
     const fs::path waves = FindAnyCase(folder, kWaveFolder);
@@ -63,11 +64,18 @@ void SoundPlayer::Load(const std::vector<std::string>& folders) {
   }
 }
 
-void SoundPlayer::OpenDevice() {
+bool SoundPlayer::OpenDevice() {
+  if (device_ != 0) return true;
+  if (noDevice_) return false;
   // The window ends the program on its signals; SDL must not swallow them.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (audioStarted_ || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    noDevice_ = true;
+    return false;
+  }
   audioStarted_ = true;
+  // Even a failed attempt leaves SDL's audio running (and, over ALSA, its hotplug thread polling).
+  idleTimer_.start(idleReleaseMs_);
   // The format of the wave files; the device may choose another and the sounds are converted.
   SDL_AudioSpec wanted{};
   wanted.freq = 22050;
@@ -76,10 +84,32 @@ void SoundPlayer::OpenDevice() {
   wanted.samples = 512;
   SDL_AudioSpec obtained{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
-  if (device_ == 0) return;
+  if (device_ == 0) {
+    noDevice_ = true;
+    return false;
+  }
   deviceFormat_ = {obtained.freq, obtained.format, obtained.channels};
   deviceBufferMs_ = static_cast<std::uint32_t>(obtained.samples * 1000 / obtained.freq);
   SDL_PauseAudioDevice(device_, 0);
+  return true;
+}
+
+// Closing waits for SDL's threads to end (up to about 100 ms over ALSA), so it is done only when
+// nothing else is going on, or at exit.
+void SoundPlayer::CloseDevice() {
+  idleTimer_.stop();
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  device_ = 0;
+  if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  audioStarted_ = false;
+}
+
+void SoundPlayer::ReleaseWhenIdle() {
+  if (device_ != 0 && SDL_GetQueuedAudioSize(device_) > 0) {
+    idleTimer_.start(idleReleaseMs_);
+    return;
+  }
+  CloseDevice();
 }
 
 // Sounds are decoded even without a device, so that their lengths are known to a headless run.
@@ -88,14 +118,13 @@ void SoundPlayer::Decode(const std::string& key, const std::string& path) {
   Uint8* data = nullptr;
   Uint32 bytes = 0;
   if (SDL_LoadWAV(path.c_str(), &wav, &data, &bytes) == nullptr) return;
-  const Format source{wav.freq, wav.format, wav.channels};
-  const Format target = device_ != 0 ? deviceFormat_ : source;
   Clip clip;
-  clip.pcm = Convert(data, bytes, source, target);
+  clip.format = {wav.freq, wav.format, wav.channels};
+  clip.pcm.assign(data, data + bytes);
   SDL_FreeWAV(data);
   // The file's own length, not the converted one's: the resampler's rounding must not make a
   // game's timing depend on the sound device.
-  clip.lengthMs = DurationMs(bytes, source);
+  clip.lengthMs = DurationMs(bytes, clip.format);
   clips_[key] = std::move(clip);
 }
 
@@ -134,13 +163,18 @@ std::uint32_t SoundPlayer::DurationMs(std::size_t bytes, Format format) {
 }
 
 void SoundPlayer::Play(const std::string& name, int mode) {
-  if ((mode != 0 && mode != 1) || device_ == 0) return;
-  const auto clip = clips_.find(Key(name));
-  if (clip == clips_.end() || clip->second.pcm.empty()) return;
+  if (mode != 0 && mode != 1) return;
+  const auto found = clips_.find(Key(name));
+  if (found == clips_.end() || found->second.pcm.empty() || !OpenDevice()) return;
+  const Clip& clip = found->second;
+  // Clips are short: converting one as it is played costs well under a millisecond.
+  const std::vector<std::uint8_t> pcm = Convert(
+      clip.pcm.data(), static_cast<std::uint32_t>(clip.pcm.size()), clip.format, deviceFormat_);
   SDL_ClearQueuedAudio(device_);
-  const auto& pcm = clip->second.pcm;
-  if (SDL_QueueAudio(device_, pcm.data(), static_cast<Uint32>(pcm.size())) != 0) return;
-  if (mode == 1) WaitUntilPlayed(clip->second.lengthMs);
+  idleTimer_.start(static_cast<int>(clip.lengthMs) + idleReleaseMs_);
+  if (pcm.empty() || SDL_QueueAudio(device_, pcm.data(), static_cast<Uint32>(pcm.size())) != 0)
+    return;
+  if (mode == 1) WaitUntilPlayed(clip.lengthMs);
 }
 
 void SoundPlayer::WaitUntilPlayed(std::uint32_t lengthMs) const {
@@ -159,8 +193,8 @@ std::uint32_t SoundPlayer::LengthMs(const std::string& name) const {
   return clip == clips_.end() ? 0 : clip->second.lengthMs;
 }
 
-bool SoundPlayer::HasDevice() const {
-  return device_ != 0;
+bool SoundPlayer::HasDevice() {
+  return OpenDevice();
 }
 
 }  // namespace mv

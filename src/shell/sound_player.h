@@ -1,6 +1,7 @@
 // Plays the game's wave files through SDL2 audio, one sound at a time.
 #pragma once
 
+#include <QTimer>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -10,13 +11,16 @@ namespace mv {
 
 class SoundPlayer {
  public:
-  SoundPlayer();
+  // idleReleaseMs: how long after the last sound has ended the device is kept open for the next.
+  explicit SoundPlayer(int idleReleaseMs = kIdleReleaseMs);
   ~SoundPlayer();
   SoundPlayer(const SoundPlayer&) = delete;
   SoundPlayer& operator=(const SoundPlayer&) = delete;
 
-  // Opens the audio device, when there is one, and decodes every wave file of the game found in the
-  // first of the folders that holds a WAVE folder, so that no sound lags the first time.
+  // Decodes every wave file of the game found in the first of the folders that holds a WAVE
+  // folder, so that no sound lags the first time. The device is not opened yet: SDL's audio
+  // threads wake many times a second for as long as it is, so it is opened at the first sound and
+  // closed again once no sound has been asked for a while.
   void Load(const std::vector<std::string>& folders);
   // name is relative to the program folder, as "WAVE\\CLICK.WAV". Mode 0 returns at once, mode 1
   // when the sound has finished. A new sound replaces the one playing. Without a device or without
@@ -24,34 +28,50 @@ class SoundPlayer {
   void Play(const std::string& name, int mode);
   // Length of a decoded sound in milliseconds; 0 when it could not be loaded.
   std::uint32_t LengthMs(const std::string& name) const;
-  bool HasDevice() const;
+  // Whether sounds are heard; opens the device to find out when it is closed.
+  bool HasDevice();
+  // Closes the device and SDL's audio, unless a sound is still playing. The idle timer calls it;
+  // the next sound opens them again.
+  void ReleaseWhenIdle();
+  // Whether SDL's audio is open (and its threads running).
+  bool AudioOpen() const { return audioStarted_; }
+
+  static constexpr int kIdleReleaseMs = 4000;
 
  private:
-  // A sound decoded into the device's format (or its own, when there is no device).
-  struct Clip {
-    std::vector<std::uint8_t> pcm;
-    std::uint32_t lengthMs = 0;
-  };
   // The sample format of SDL_AudioSpec, kept here so this header does not need SDL's.
   struct Format {
     int freq = 0;
     std::uint16_t format = 0;
     std::uint8_t channels = 0;
   };
+  // A sound decoded in its file's own format; it is converted for the device as it is played.
+  struct Clip {
+    std::vector<std::uint8_t> pcm;
+    Format format;
+    std::uint32_t lengthMs = 0;
+  };
 
-  void OpenDevice();
+  // Whether the device is open, opening it when it has not been tried since the last release.
+  bool OpenDevice();
+  void CloseDevice();
   void Decode(const std::string& key, const std::string& path);
   void WaitUntilPlayed(std::uint32_t lengthMs) const;
   static std::vector<std::uint8_t> Convert(const std::uint8_t* data, std::uint32_t bytes,
                                            Format from, Format to);
   static std::uint32_t DurationMs(std::size_t bytes, Format format);
 
+  int idleReleaseMs_;
   bool audioStarted_ = false;
+  // No device could be opened: it is not tried again, so that a machine without sound does not
+  // start SDL's audio at every click.
+  bool noDevice_ = false;
   std::uint32_t device_ = 0;
   Format deviceFormat_;
   std::uint32_t deviceBufferMs_ = 0;
   // By upper-case name with '/', as "WAVE/CLICK.WAV".
   std::map<std::string, Clip> clips_;
+  QTimer idleTimer_;
 };
 
 }  // namespace mv

@@ -1,9 +1,12 @@
 // The sound player with SDL's dummy device (and its disk device where the samples must be seen).
 // The clock is read here only to show that a synchronous sound blocks and a silent one does not.
 
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QTest>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -140,8 +143,8 @@ std::string RecordOnDisk(const fs::path& file, const std::function<void(SoundPla
   {
     SoundPlayer player;
     player.Load({kAssets});
-    EXPECT_TRUE(player.HasDevice());
     play(player);
+    EXPECT_TRUE(player.HasDevice());
   }
   unsetenv("SDL_DISKAUDIOFILE");
   std::ifstream in(file, std::ios::binary);
@@ -174,6 +177,35 @@ TEST_F(SoundTest, NewSoundCutsOffThePlayingOne) {
   // At most the piece of the phrase the device had already taken is heard before the click.
   EXPECT_GT(SoundingMs(written), 20);
   EXPECT_LT(SoundingMs(written), 200);
+}
+
+// Between games SDL's audio threads would wake many times a second: audio runs only from the
+// first sound until it is released, and the next sound opens it again.
+TEST_F(SoundTest, AudioRunsFromTheFirstSoundUntilReleasedAndThenReopens) {
+  std::int64_t waited = 0;
+  const std::string written = RecordOnDisk(scratch_ / "out.raw", [&](SoundPlayer& p) {
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "opened before any sound";
+    p.Play("WAVE\\GAMEOVER.WAV", 0);
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    p.ReleaseWhenIdle();
+    EXPECT_TRUE(p.AudioOpen()) << "released while a sound played";
+    p.Play("WAVE\\CLICK.WAV", 1);
+    p.ReleaseWhenIdle();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "not released when idle";
+    // The disk device starts its file afresh when reopened: what it holds is the second opening's.
+    waited = ElapsedMs([&] { p.Play("WAVE\\FALL.WAV", 1); });
+  });
+  EXPECT_GE(waited, 180 - 20);
+  EXPECT_NEAR(SoundingMs(written), 180, 40);
+}
+
+TEST_F(SoundTest, IdleAudioIsReleasedByItself) {
+  SoundPlayer player(50);
+  player.Load({kAssets});
+  player.Play("WAVE\\CLICK.WAV", 0);
+  ASSERT_TRUE(player.AudioOpen());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !player.AudioOpen(); }, 5000));
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
 }  // namespace
