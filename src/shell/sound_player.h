@@ -36,7 +36,7 @@ class SoundPlayer {
   // Whether SDL's audio is open (and its threads running).
   bool AudioOpen() const { return audioStarted_; }
 
-  static constexpr int kIdleReleaseMs = 4000;
+  static constexpr int kIdleReleaseMs = 2000;
 
  private:
   // The sample format of SDL_AudioSpec, kept here so this header does not need SDL's.
@@ -52,7 +52,7 @@ class SoundPlayer {
     std::uint32_t lengthMs = 0;
   };
 
-  // Whether the device is open, opening it when it has not been tried since the last release.
+  // Whether the device is open, opening it unless it could not be opened before.
   bool OpenDevice();
   void CloseDevice();
   void Decode(const std::string& key, const std::string& path);
