@@ -37,11 +37,8 @@ QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config
   "$prefix/bin/morvandelsik" --screenshot "$work/shot.png" 2>"$work/log" ||
   fail "the installed program failed: $(cat "$work/log")"
 
-size=$(python3 -c 'import struct, sys
-d = open(sys.argv[1], "rb").read(24)
-assert d[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
-print("%dx%d" % struct.unpack(">II", d[16:24]))' "$work/shot.png")
-[ "$size" = 161x331 ] || fail "picture is $size"
+size=$(identify -format "%m %wx%h" "$work/shot.png" 2>/dev/null) || fail "the picture is not readable"
+[ "$size" = "PNG 161x331" ] || fail "picture is $size"
 
 grep -qxF "morvandelsik.files: sound folder: $prefix/share/morvandelsik" "$work/log" ||
   fail "the data folder is not searched: $(cat "$work/log")"
