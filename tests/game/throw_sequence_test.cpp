@@ -218,15 +218,15 @@ TEST(SlotOrder, SlotArmedByAHigherSlotWaitsForTheNextPass) {
 
 // ---- The pace ----------------------------------------------------------------------------------
 
-// What the run finder does to the pace when a search in normal play finds a run.
+// A search in normal play that finds a run, on an otherwise empty well: the run finder relieves
+// the pace.
 void Hit(Game& g) {
-  if (g.DropInterval <= 260) {
-    g.DropInterval = g.BaseInterval + 40;
-    g.SlotInterval[3] = g.DropInterval;
-  } else {
-    g.DropInterval = 300;
-  }
-  g.ReliefLeft = 5;
+  for (int r = 1; r <= 4; ++r) g.Board[r][1] = 0;
+  g.Chain = 2;
+  g.FindRuns();
+  ASSERT_EQ(g.Matched, 1);
+  g.Chain = 1;
+  for (int r = 1; r <= 4; ++r) g.Board[r][1] = kEmpty;
 }
 
 // The period of the next block's first preview step; the block is then thrown by Space, and the
