@@ -155,7 +155,7 @@ TEST(EndBomb, RunsOfThreeVanishAsAChainScoredWithChain2) {
   s.game.SlotOn[3] = 0;
   for (int c = 2; c <= 4; ++c) s.game.Board[1][c] = 1;
   s.EndNow();
-  if (s.game.Matched == 0) GTEST_SKIP() << "needs the run search";
+  ASSERT_EQ(s.game.Matched, 1);
   EXPECT_EQ(s.game.Chain, 2);
   EXPECT_GT(s.game.Score, 0);
   EXPECT_EQ(s.game.EraseStep, 1);
@@ -165,8 +165,7 @@ TEST(EndBomb, RunsOfThreeVanishAsAChainScoredWithChain2) {
   EXPECT_EQ(s.game.SlotOn[3], 0) << "the waiting block waits for the chain's end";
   for (int c = 2; c <= 4; ++c) EXPECT_EQ(s.game.EraseMark[1][c], 1);
   const i32 scored = s.game.Score;
-  if (!s.RunUntil([&] { return s.game.EraseStep == 0; }, 5000))
-    GTEST_SKIP() << "needs the erase sequence";
+  ASSERT_TRUE(s.RunUntil([&] { return s.game.EraseStep == 0; }, 5000));
   for (int c = 2; c <= 4; ++c) EXPECT_EQ(s.game.Board[1][c], kEmpty);
   EXPECT_EQ(s.game.Score, scored);
   EXPECT_EQ(s.game.SlotOn[3], -1);
@@ -212,7 +211,7 @@ TEST(BonusPeriod, ShowsTheCountInThePowerPanel) {
 
   s.EndNow();
   s.Advance(1);
-  if (panel.GetPixel(16 + 5, 14) != colourOf(0)) GTEST_SKIP() << "needs the countdown digits";
+  ASSERT_EQ(panel.GetPixel(16 + 5, 14), colourOf(0));
   EXPECT_TRUE(digitAt(1, 6));
   EXPECT_TRUE(digitAt(0, 16));
   for (int t = 9; t >= 0; --t) {
@@ -232,7 +231,7 @@ TEST(BonusPeriod, APauseLengthensIt) {
   const std::uint32_t end = s.os.now;
   s.Advance(3500);
   s.game.PauseTrigger();
-  if (s.game.SlotOn[8] != 0) GTEST_SKIP() << "needs the pause";
+  ASSERT_EQ(s.game.SlotOn[8], 0);
   const i32 shown = s.game.BonusTime;
   s.Advance(5000);
   EXPECT_EQ(s.game.BonusTime, shown) << "the countdown stands still";
@@ -314,12 +313,12 @@ TEST(BombOverlap, BombAfterALandingNeverScoresARunTwice) {
   s.game.Piece[2] = 2;
   s.game.CursorCol = 1;
   s.game.FindLandRow();
-  if (!s.RunUntil([&] { return s.game.Ready == 1; }, 500)) GTEST_SKIP() << "needs the throw";
+  ASSERT_TRUE(s.RunUntil([&] { return s.game.Ready == 1; }, 500));
   s.Press(VK_SPACE);
   const bool landed = s.RunUntil(
       [&] { return s.game.ThrowStage == 0 && s.game.Ready == 0 && s.game.SlotOn[4] == -1; }, 3000);
   s.Release(VK_SPACE);
-  if (!landed) GTEST_SKIP() << "needs the throw sequence";
+  ASSERT_TRUE(landed);
   s.Press(VK_B);
   s.Advance(1);
   s.Release(VK_B);
@@ -338,7 +337,7 @@ TEST(BombOverlap, BombAfterALandingNeverScoresARunTwice) {
         return s.game.BombActive == 0 && s.game.EraseStep == 0 && s.game.Ready == 1;
       },
       10000);
-  if (increases == 0) GTEST_SKIP() << "needs the run search and the erase";
+  ASSERT_NE(increases, 0);
   EXPECT_EQ(increases, 2) << "each link scored once";
   EXPECT_FALSE(thrownDuringErase);
   EXPECT_EQ(s.game.RunNeed, 2);
@@ -356,12 +355,12 @@ TEST(BombOverlap, ABlockPromotedDuringTheBombIsNotThrownDuringItsErase) {
   s.game.Piece[2] = 2;
   s.game.CursorCol = 7;
   s.game.FindLandRow();
-  if (!s.RunUntil([&] { return s.game.Ready == 1; }, 500)) GTEST_SKIP() << "needs the throw";
+  ASSERT_TRUE(s.RunUntil([&] { return s.game.Ready == 1; }, 500));
   s.Press(VK_SPACE);
   const bool landed = s.RunUntil(
       [&] { return s.game.ThrowStage == 0 && s.game.Ready == 0 && s.game.SlotOn[4] == -1; }, 3000);
   s.Release(VK_SPACE);
-  if (!landed) GTEST_SKIP() << "needs the throw sequence";
+  ASSERT_TRUE(landed);
   s.Press(VK_B);
   s.Advance(1);
   s.Release(VK_B);
@@ -376,7 +375,7 @@ TEST(BombOverlap, ABlockPromotedDuringTheBombIsNotThrownDuringItsErase) {
         return erased && s.game.EraseStep == 0;
       },
       10000);
-  if (!erased) GTEST_SKIP() << "needs the run search and the erase";
+  ASSERT_TRUE(erased);
   EXPECT_FALSE(thrownDuringErase);
   for (int c = 1; c <= 3; ++c) EXPECT_EQ(s.game.Board[1][c], kEmpty) << c;
   EXPECT_EQ(s.game.Ready, 1) << "the block still waits, and goes on now";

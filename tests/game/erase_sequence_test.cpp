@@ -85,7 +85,7 @@ TEST(Chain, ThreeLinksScoreWithRisingChainAndRedrawTheScoreOnce) {
   Game& g = s.game;
   SetRows(g, {"GBBB", "RRRR", "G", "G", "G", "B"});
   SearchAndErase(g);
-  if (g.Matched != 1) GTEST_SKIP() << "needs the run finder";
+  ASSERT_EQ(g.Matched, 1);
   const std::uint32_t t0 = s.os.now;
   EXPECT_EQ(g.Score, 4000);
   const std::vector<Pixel> display = g.Picture3[1].Pixels();

@@ -73,7 +73,7 @@ TEST(FullGame, ScriptedThrowsPlayAGameToItsBanner) {
   Game& g = s.game;
   g.FixedSeed = 20240611;
   s.Start();
-  if (!s.Until([&] { return g.Ready == 1; }, 100)) GTEST_SKIP() << "needs the throw sequence";
+  ASSERT_TRUE(s.Until([&] { return g.Ready == 1; }, 100));
   const int columns[] = {4, 1, 7, 2, 6, 3, 5, 4, 4, 2};
   int throws = 0;
   while (!s.Over() && throws < 2000) {

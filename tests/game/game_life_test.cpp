@@ -298,7 +298,7 @@ TEST(Ending, AChainReachingTheCapEndsTheGameWithTheCongratulationBanner) {
   g.Score = kScoreCap - 4000;
   SetRows(g, {"RRRR"});
   SearchAndErase(g);
-  if (g.Matched != 1) GTEST_SKIP() << "needs the run finder";
+  ASSERT_EQ(g.Matched, 1);
   EXPECT_EQ(g.Score, kScoreCap);
   s.Advance(14 * 120);
   EXPECT_EQ(g.Congrats, 1);

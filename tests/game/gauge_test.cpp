@@ -71,8 +71,7 @@ TEST(Gauge, IconIsDrawnAtItsPulseSizeCentredInItsPlace) {
   s.Collect({1});
   s.game.StartGauge();
   s.game.MakeScaledBlock(1, 21);
-  if (s.game.Picture2[42].GetPixel(10, 10) == Palette[0])
-    GTEST_SKIP() << "needs the scaled copy of the throw sequence";
+  ASSERT_NE(s.game.Picture2[42].GetPixel(10, 10), Palette[0]);
   const int x = 22 * 1 + 3;
   const int y = 3;
   // Sizes 21, 19, 17: the square's top-left corner moves in by one pixel each time.
@@ -193,8 +192,7 @@ TEST(PowerUp, BonusIsPaidAfterTheLevelHasRisen) {
   ASSERT_TRUE(s.RunUntil([&] { return s.game.PowerLevel == 1; }, 3000));
   EXPECT_EQ(s.os.now - completion, 1760u);
   EXPECT_EQ(s.game.Score, 0);
-  if (!s.RunUntil([&] { return s.game.Score == 10000; }, 1000))
-    GTEST_SKIP() << "needs the bonus popup's pay step";
+  ASSERT_TRUE(s.RunUntil([&] { return s.game.Score == 10000; }, 1000));
   // 29 heartbeats of 80 ms; the heartbeat's phase against the completion adds at most one beat.
   EXPECT_GE(s.os.now - completion, 29u * 80 - 80);
   EXPECT_LE(s.os.now - completion, 29u * 80);
@@ -210,7 +208,7 @@ TEST(Gauge, AWildcardRunFillsEveryMissingColour) {
   s.game.GaugePending[2][1] = -2;
   s.game.Chain = 2;
   s.game.FindRuns();
-  if (s.game.Matched == 0) GTEST_SKIP() << "needs the run search";
+  ASSERT_EQ(s.game.Matched, 1);
   for (int k = 0; k < 5; ++k) EXPECT_EQ(s.game.GaugePending[1][k], 21) << k;
 }
 
