@@ -298,6 +298,24 @@ TEST(BombOverlap, TheEraseAfterTheBombHoldsABlockPromotedMeanwhile) {
   EXPECT_EQ(s.game.SlotOn[3], 0);
 }
 
+// Throws a blue block into the column and sets off the bomb in the moment after its landing,
+// while the landing is still being resolved.
+void BombRightAfterALanding(Sim& s, i32 col) {
+  s.game.Piece[2] = 2;
+  s.game.CursorCol = col;
+  s.game.FindLandRow();
+  ASSERT_TRUE(s.RunUntil([&] { return s.game.Ready == 1; }, 500));
+  s.Press(VK_SPACE);
+  const bool landed = s.RunUntil(
+      [&] { return s.game.ThrowStage == 0 && s.game.Ready == 0 && s.game.SlotOn[4] == -1; }, 3000);
+  s.Release(VK_SPACE);
+  ASSERT_TRUE(landed);
+  s.Press(VK_B);
+  s.Advance(1);
+  s.Release(VK_B);
+  ASSERT_EQ(s.game.BombActive, 1);
+}
+
 TEST(BombOverlap, BombAfterALandingNeverScoresARunTwice) {
   Sim s;
   s.game.FixedSeed = 7;
@@ -310,19 +328,8 @@ TEST(BombOverlap, BombAfterALandingNeverScoresARunTwice) {
     s.game.Board[2][c] = 0;
   }
   s.game.Board[1][5] = 0;
-  s.game.Piece[2] = 2;
-  s.game.CursorCol = 1;
-  s.game.FindLandRow();
-  ASSERT_TRUE(s.RunUntil([&] { return s.game.Ready == 1; }, 500));
-  s.Press(VK_SPACE);
-  const bool landed = s.RunUntil(
-      [&] { return s.game.ThrowStage == 0 && s.game.Ready == 0 && s.game.SlotOn[4] == -1; }, 3000);
-  s.Release(VK_SPACE);
-  ASSERT_TRUE(landed);
-  s.Press(VK_B);
-  s.Advance(1);
-  s.Release(VK_B);
-  ASSERT_EQ(s.game.BombActive, 1);
+  BombRightAfterALanding(s, 1);
+  if (HasFatalFailure()) return;
 
   i32 lastScore = s.game.Score;
   int increases = 0;
@@ -352,19 +359,8 @@ TEST(BombOverlap, ABlockPromotedDuringTheBombIsNotThrownDuringItsErase) {
   s.game.DropInterval = s.game.BaseInterval = 100;  // the next block reaches the edge in 2.7 s
   // A run of three waits for the bonus period; the blue thrown into column 7 makes no run.
   for (int c = 1; c <= 3; ++c) s.game.Board[1][c] = 0;
-  s.game.Piece[2] = 2;
-  s.game.CursorCol = 7;
-  s.game.FindLandRow();
-  ASSERT_TRUE(s.RunUntil([&] { return s.game.Ready == 1; }, 500));
-  s.Press(VK_SPACE);
-  const bool landed = s.RunUntil(
-      [&] { return s.game.ThrowStage == 0 && s.game.Ready == 0 && s.game.SlotOn[4] == -1; }, 3000);
-  s.Release(VK_SPACE);
-  ASSERT_TRUE(landed);
-  s.Press(VK_B);
-  s.Advance(1);
-  s.Release(VK_B);
-  ASSERT_EQ(s.game.BombActive, 1);
+  BombRightAfterALanding(s, 7);
+  if (HasFatalFailure()) return;
 
   bool erased = false;
   bool thrownDuringErase = false;
