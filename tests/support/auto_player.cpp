@@ -96,6 +96,9 @@ bool AutoPlayer::Step(SoakReport& report) {
 }
 
 bool AutoPlayer::PlayGame(SoakReport& report) {
+  // The sound log is for tests that look at one game; a long soak must not keep it all.
+  sim_.os.requested.clear();
+  sim_.os.played.clear();
   ReleaseAll();
   lastScore_ = 0;
   target_ = 0;
