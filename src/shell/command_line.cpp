@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "shell/help_text.h"
 #include "shell/pixel_scale.h"
 
 namespace mv {
@@ -36,7 +37,8 @@ const QCommandLineOption kScale(
     QStringLiteral("N"));
 
 void Describe(QCommandLineParser& parser) {
-  parser.setApplicationDescription(QStringLiteral("A puzzle game of coloured blocks."));
+  parser.setApplicationDescription(QStringLiteral("A puzzle game of coloured blocks.\n\nKeys:\n") +
+                                   KeyList().chopped(1));
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addOption(kScreenshot);

@@ -15,6 +15,8 @@ int main(int argc, char* argv[]) {
   mv::AnswerHelp(argc, argv);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Morvandelsik"));
+  // Ties the window to its menu entry, for the desktop's start-up feedback and task bar.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.morvandelsik.Morvandelsik"));
   const mv::RunStats stats;  // figures for the benchmarks, only when asked for
   const mv::CommandLine line = mv::ParseCommandLine(QApplication::arguments());
   if (!line.screenshot.isEmpty()) return mv::SaveStartupPicture(line.screenshot);

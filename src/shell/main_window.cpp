@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "shell/help_window.h"
 #include "shell/sprite_loader.h"
 #include "shell/version_dialog.h"
 
@@ -177,6 +178,21 @@ void MainWindow::VersionClosed(bool frozen) {
   driver_.Poke();
 }
 
+// Reading the help takes nothing from the game: no pass is held, no input is recorded.
+void MainWindow::ShowHelp() {
+  if (!help_) {
+    help_ = new HelpWindow(this);
+    help_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
+}
+
+HelpWindow* MainWindow::Help() const {
+  return help_.data();
+}
+
 void MainWindow::CentreOnScreen() {
   const QScreen* s = screen();
   if (!s) return;
@@ -216,7 +232,11 @@ bool MainWindow::HandleKey(QKeyEvent* event, bool down) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-  if (!HandleKey(event, true)) QMainWindow::keyPressEvent(event);
+  if (HandleKey(event, true)) return;
+  if (event->key() == Qt::Key_F1)
+    ShowHelp();
+  else
+    QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent* event) {

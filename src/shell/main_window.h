@@ -20,6 +20,7 @@ class QMenu;
 
 namespace mv {
 
+class HelpWindow;
 class VersionDialog;
 
 class MainWindow : public QMainWindow {
@@ -57,6 +58,8 @@ class MainWindow : public QMainWindow {
   // over a visible window.
   void SetVersionBoxModeless(bool on) { modelessVersion_ = on; }
   VersionDialog* VersionBox() const;
+  // The "how to play" window while it is open, else null.
+  HelpWindow* Help() const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -71,6 +74,7 @@ class MainWindow : public QMainWindow {
   void SyncMenu(MenuItem item);
   void ShowVersion();
   void VersionClosed(bool frozen);
+  void ShowHelp();
   void Notify(ReplayEvent event);
   void CentreOnScreen();
   void OnPanelMouse(int kind, int panel, int x, int y);
@@ -90,6 +94,7 @@ class MainWindow : public QMainWindow {
   bool unloaded_ = false;
   bool modelessVersion_ = false;
   QPointer<VersionDialog> versionBox_;
+  QPointer<HelpWindow> help_;
   int chosenScale_ = 0;
 };
 
