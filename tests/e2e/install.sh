@@ -5,17 +5,8 @@
 # Usage: install.sh BUILD/src/morvandelsik
 set -euo pipefail
 
-binary=$(realpath "$1")
-build=$(dirname "$binary")
-while [ ! -f "$build/CMakeCache.txt" ]; do
-  [ "$build" != / ] || { echo "no build folder above $binary" >&2; exit 1; }
-  build=$(dirname "$build")
-done
-
-work=$(realpath "$(mktemp -d)")
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/installed.sh"
 prefix=$work/prefix
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
@@ -51,18 +42,12 @@ fi
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
 [[ "$exec_line" != *%* ]] || fail "Exec takes arguments the test does not give: $exec_line"
 read -r -a command <<<"$exec_line"
-mkdir -m 700 "$work/run"
-mkdir "$work/config"
-PATH=$prefix/bin:$PATH QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/run \
-  XDG_CONFIG_HOME=$work/config QT_LOGGING_RULES="morvandelsik.files.info=true" \
-  "${command[@]}" --screenshot "$work/shot.png" 2>"$work/log" ||
-  fail "the installed program failed: $(cat "$work/log")"
+PATH=$prefix/bin:$PATH run_installed "${command[@]}"
 
 size=$(identify -format "%m %wx%h" "$work/shot.png" 2>/dev/null) || fail "the picture is not readable"
 [ "$size" = "PNG 161x331" ] || fail "picture is $size"
 
-grep -qxF "morvandelsik.files: sound folder: $prefix/share/morvandelsik" "$work/log" ||
-  fail "the data folder is not searched: $(cat "$work/log")"
+expect_sound_folder "$prefix/share/morvandelsik"
 grep -qE "^morvandelsik.files: settings file: $work/config/.+/Morvandelsik.ini$" "$work/log" ||
   fail "the settings file is not in the config folder: $(cat "$work/log")"
 [ -z "$(find "$prefix" -iname '*.ini')" ] || fail "a settings file appeared in the installation"

@@ -5,16 +5,7 @@
 # Usage: package.sh BUILD/src/morvandelsik
 set -euo pipefail
 
-binary=$(realpath "$1")
-build=$(dirname "$binary")
-while [ ! -f "$build/CMakeCache.txt" ]; do
-  [ "$build" != / ] || { echo "no build folder above $binary" >&2; exit 1; }
-  build=$(dirname "$build")
-done
-
-work=$(realpath "$(mktemp -d)")
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib/installed.sh"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
 (cd "$build" && cpack -G DEB -B "$work" >"$work/cpack.log" 2>&1) || fail "cpack: $(cat "$work/cpack.log")"
@@ -63,13 +54,8 @@ exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$id.desktop")
 
 # From /usr/games the program finds its sounds in /usr/share/morvandelsik, here under the folder
 # the package was unpacked into.
-mkdir -m 700 "$work/run"
-QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config \
-  QT_LOGGING_RULES="morvandelsik.files.info=true" \
-  "$root/usr/games/morvandelsik" --screenshot "$work/shot.png" 2>"$work/log" ||
-  fail "the packaged program failed: $(cat "$work/log")"
-grep -qxF "morvandelsik.files: sound folder: $root/usr/share/morvandelsik" "$work/log" ||
-  fail "the data folder is not searched: $(cat "$work/log")"
+run_installed "$root/usr/games/morvandelsik"
+expect_sound_folder "$root/usr/share/morvandelsik"
 
 if command -v lintian >/dev/null; then
   lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
