@@ -91,8 +91,7 @@ bool SaveIcon(int size, const QString& root) {
 bool SaveText(const std::string& text, const QString& path) {
   QFile f(path);
   return f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-         f.write(text.data(), static_cast<qint64>(text.size())) ==
-             static_cast<qint64>(text.size());
+         f.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
 }
 
 }  // namespace

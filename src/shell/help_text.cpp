@@ -23,8 +23,9 @@ const Line kButtons[] = {
     {"Red, on the left", "stops the game; without a game it quits the program."},
     {"Green, in the middle", "starts a new game; it stays lit while a game runs."},
     {"Yellow, on the right", "pauses the game and goes on with it; it is grey without a game."},
-    {"The crown", "under the score switches the display between the score of this game and the "
-                  "best score."},
+    {"The crown",
+     "under the score switches the display between the score of this game and the "
+     "best score."},
 };
 
 // The menus as the window shows them, with what each item means.
@@ -61,7 +62,9 @@ QString Paragraph(const char* text) {
 QString KeyList() {
   QString text;
   for (const Line& k : kKeys)
-    text += QStringLiteral("  %1%2\n").arg(QString::fromUtf8(k.what), -16).arg(QString::fromUtf8(k.does));
+    text += QStringLiteral("  %1%2\n")
+                .arg(QString::fromUtf8(k.what), -16)
+                .arg(QString::fromUtf8(k.does));
   return text;
 }
 

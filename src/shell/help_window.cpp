@@ -49,7 +49,8 @@ void HelpWindow::PlaceBeside(const QWidget* owner) {
   resize(width, height);
   int x = right >= left ? game.right() + kSpacing : game.left() - kSpacing - width;
   x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - width));
-  const int y = std::clamp(game.top(), area.top(), std::max(area.top(), area.bottom() + 1 - height));
+  const int y =
+      std::clamp(game.top(), area.top(), std::max(area.top(), area.bottom() + 1 - height));
   move(x, y);
 }
 

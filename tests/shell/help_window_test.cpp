@@ -63,13 +63,25 @@ TEST_F(HelpWindowTest, EscapeOrTheButtonClosesIt) {
 
 TEST_F(HelpWindowTest, TellsTheKeysButtonsMenusAndRules) {
   const QString text = PressF1()->Text()->toPlainText();
-  const char* const topics[] = {
-      "Left, Right", "Space", "F1", "Red, on the left", "Green, in the middle",
-      "Yellow, on the right", "The crown", "ｹﾞｰﾑ (Game", "ｽﾀｰﾄ", "ﾎﾟｰｽﾞ", "ｹﾞｰﾑ中止",
-      "Morvandelsik の終了", "ｵﾌﾟｼｮﾝ (Options", "効果音", "ﾊﾞｰｼﾞｮﾝ情報", "Points and chains",
-      "Power level", "The bomb"};
-  for (const char* topic : topics)
-    EXPECT_TRUE(text.contains(QString::fromUtf8(topic))) << topic;
+  const char* const topics[] = {"Left, Right",
+                                "Space",
+                                "F1",
+                                "Red, on the left",
+                                "Green, in the middle",
+                                "Yellow, on the right",
+                                "The crown",
+                                "ｹﾞｰﾑ (Game",
+                                "ｽﾀｰﾄ",
+                                "ﾎﾟｰｽﾞ",
+                                "ｹﾞｰﾑ中止",
+                                "Morvandelsik の終了",
+                                "ｵﾌﾟｼｮﾝ (Options",
+                                "効果音",
+                                "ﾊﾞｰｼﾞｮﾝ情報",
+                                "Points and chains",
+                                "Power level",
+                                "The bomb"};
+  for (const char* topic : topics) EXPECT_TRUE(text.contains(QString::fromUtf8(topic))) << topic;
   EXPECT_TRUE(text.contains(QRegularExpression("\\bB\\b.*bomb"))) << "the bomb key";
 }
 
@@ -79,8 +91,8 @@ TEST(CommandLineHelp, ListsTheKeys) {
   ASSERT_TRUE(help.waitForFinished(60000));
   EXPECT_EQ(help.exitCode(), 0);
   const QString out = QString::fromUtf8(help.readAllStandardOutput());
-  for (const char* line : {"Left, Right +move the cursor", "Space +throw", "B +set off the bomb",
-                           "F1 +how to play"})
+  for (const char* line :
+       {"Left, Right +move the cursor", "Space +throw", "B +set off the bomb", "F1 +how to play"})
     EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("\\n +%1").arg(line)))) << line;
 }
 

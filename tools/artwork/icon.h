@@ -78,9 +78,10 @@ class IconSvg {
     const IconLayout l(kSize);
     IconSvg svg;
     svg.Add("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-    svg.Add("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" "
-            "viewBox=\"0 0 %d %d\">\n",
-            kSize, kSize, kSize, kSize);
+    svg.Add(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" "
+        "viewBox=\"0 0 %d %d\">\n",
+        kSize, kSize, kSize, kSize);
     for (int k = 0; k < 4; ++k)
       svg.Block(l, l.At(k % 2), l.At(k / 2), kBlockColours[kIconColours[k]]);
     const Shape arrow = ArrowShape(4);
