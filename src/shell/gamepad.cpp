@@ -63,10 +63,10 @@ std::uint8_t ButtonHold(int button) {
 }
 
 std::uint8_t StickHold(std::uint8_t held, int x) {
+  const bool left = x <= -kStickLean || ((held & kStickLeft) != 0 && x <= -kStickBack);
+  const bool right = x >= kStickLean || ((held & kStickRight) != 0 && x >= kStickBack);
   held &= static_cast<std::uint8_t>(~(kStickLeft | kStickRight));
-  if (x <= -kStickLean) return held | kStickLeft;
-  if (x >= kStickLean) return held | kStickRight;
-  return held;
+  return static_cast<std::uint8_t>(held | (left ? kStickLeft : 0) | (right ? kStickRight : 0));
 }
 
 }  // namespace
@@ -130,7 +130,7 @@ void Gamepad::Close() {
   for (Pad& pad : pads_) SDL_GameControllerClose(pad.handle);
   pads_.clear();
   Update();
-  watcher_.removePaths(watcher_.directories());
+  if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
   timer_.stop();
   SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   open_ = false;
