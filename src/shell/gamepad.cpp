@@ -120,6 +120,7 @@ void Gamepad::Open() {
     return;
   }
   open_ = true;
+  qCInfo(lcPad) << "game controllers open";
   watcher_.addPath(kDeviceFolder);
   // The pads already plugged in come as events of their own.
   Poll();
@@ -134,6 +135,7 @@ void Gamepad::Close() {
   timer_.stop();
   SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   open_ = false;
+  qCInfo(lcPad) << "game controllers closed";
 }
 
 void Gamepad::Poll() {
