@@ -175,13 +175,15 @@ void Gamepad::Handle(const SDL_Event& event) {
     case SDL_CONTROLLERBUTTONUP:
       if (Pad* pad = Find(event.cbutton.which)) {
         const std::uint8_t hold = ButtonHold(event.cbutton.button);
-        pad->raw = event.cbutton.state == SDL_PRESSED ? (pad->raw | hold)
-                                                      : (pad->raw & static_cast<std::uint8_t>(~hold));
+        pad->raw = event.cbutton.state == SDL_PRESSED
+                       ? (pad->raw | hold)
+                       : (pad->raw & static_cast<std::uint8_t>(~hold));
         Update();
       }
       return;
     case SDL_CONTROLLERAXISMOTION:
-      if (Pad* pad = Find(event.caxis.which); pad && event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+      if (Pad* pad = Find(event.caxis.which);
+          pad && event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
         pad->raw = StickHold(pad->raw, event.caxis.value);
         Update();
       }

@@ -29,7 +29,7 @@ TEST(BestGames, RanksByScoreAndKeepsTheTen) {
     int place;
   };
   // Equal scores rank below the one that got there first.
-  const Step steps[] = {{500, 0}, {900, 0}, {500, 2}, {100, 3}, {700, 1}, {800, 1}, {300, 5},
+  const Step steps[] = {{500, 0}, {900, 0}, {500, 2}, {100, 3}, {700, 1},  {800, 1}, {300, 5},
                         {200, 6}, {400, 5}, {600, 3}, {50, -1}, {100, -1}, {950, 0}};
   for (const Step& s : steps) EXPECT_EQ(table.Add(Game_(s.score)), s.place) << s.score;
   EXPECT_EQ(Scores(table), (std::vector<int>{950, 900, 800, 700, 600, 500, 500, 400, 300, 200}));
@@ -74,9 +74,12 @@ TEST(BestGames, LinesThatAreNotAGameAreRefused) {
 TEST(BestGames, DamagedTableIsReadAsFarAsItIsValid) {
   const ProfileFile file(
       "[BEST]\nRANK1=300,2026-12-01 10:00:00,1\nRANK2=garbage\nRANK3=900,2026-12-02 11:00:00,4\n"
-      "RANK5=" + std::string(5000, '9') + "\nRANK7=600,2026-12-03 12:00:00,2\nRANK11=999,2026-12-04 13:00:00,1\n");
+      "RANK5=" +
+      std::string(5000, '9') +
+      "\nRANK7=600,2026-12-03 12:00:00,2\nRANK11=999,2026-12-04 13:00:00,1\n");
   const BestGames table = BestGames::Read(file);
-  EXPECT_EQ(Scores(table), (std::vector<int>{900, 600, 300})) << "in order of score, ranks past ten ignored";
+  EXPECT_EQ(Scores(table), (std::vector<int>{900, 600, 300}))
+      << "in order of score, ranks past ten ignored";
   EXPECT_EQ(table.Latest(), -1);
   EXPECT_FALSE(table.Changed());
 

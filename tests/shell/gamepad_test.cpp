@@ -30,7 +30,9 @@ class VirtualPad {
   void Button(SDL_GameControllerButton button, bool down) {
     SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0);
   }
-  void StickX(Sint16 value) { SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX, value); }
+  void StickX(Sint16 value) {
+    SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX, value);
+  }
   void Unplug() {
     if (!joystick_) return;
     SDL_JoystickClose(joystick_);

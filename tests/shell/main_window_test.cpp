@@ -149,16 +149,22 @@ TEST_F(MainWindowTest, ShortcutsActAsTheirMenuItemsInTheirStatesOnly) {
     State to;
   };
   const Qt::KeyboardModifiers none = Qt::NoModifier, ctrl = Qt::ControlModifier;
-  const Case cases[] = {
-      {State::Idle, Qt::Key_N, ctrl, State::Playing},     {State::Ended, Qt::Key_N, ctrl, State::Playing},
-      {State::Playing, Qt::Key_N, ctrl, State::Playing},  {State::Ending, Qt::Key_N, ctrl, State::Ending},
-      {State::Playing, Qt::Key_P, none, State::Paused},   {State::Paused, Qt::Key_P, none, State::Playing},
-      {State::Playing, Qt::Key_Pause, none, State::Paused}, {State::Paused, Qt::Key_Pause, none, State::Playing},
-      {State::Idle, Qt::Key_P, none, State::Ended},       {State::Ending, Qt::Key_Pause, none, State::Ending},
-      {State::Playing, Qt::Key_P, ctrl, State::Playing},  {State::Idle, Qt::Key_N, none, State::Ended},
-      {State::Playing, Qt::Key_P, Qt::ShiftModifier, State::Playing}};
+  const Case cases[] = {{State::Idle, Qt::Key_N, ctrl, State::Playing},
+                        {State::Ended, Qt::Key_N, ctrl, State::Playing},
+                        {State::Playing, Qt::Key_N, ctrl, State::Playing},
+                        {State::Ending, Qt::Key_N, ctrl, State::Ending},
+                        {State::Playing, Qt::Key_P, none, State::Paused},
+                        {State::Paused, Qt::Key_P, none, State::Playing},
+                        {State::Playing, Qt::Key_Pause, none, State::Paused},
+                        {State::Paused, Qt::Key_Pause, none, State::Playing},
+                        {State::Idle, Qt::Key_P, none, State::Ended},
+                        {State::Ending, Qt::Key_Pause, none, State::Ending},
+                        {State::Playing, Qt::Key_P, ctrl, State::Playing},
+                        {State::Idle, Qt::Key_N, none, State::Ended},
+                        {State::Playing, Qt::Key_P, Qt::ShiftModifier, State::Playing}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << Name(c.from) << " " << QKeySequence(c.key | c.mods).toString().toStdString());
+    SCOPED_TRACE(testing::Message()
+                 << Name(c.from) << " " << QKeySequence(c.key | c.mods).toString().toStdString());
     Open();
     Reach(c.from);
     QTest::keyClick(window.get(), c.key, c.mods);
