@@ -48,7 +48,7 @@ BestGamesWindow::BestGamesWindow(QWidget* parent) : QDialog(parent) {
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void BestGamesWindow::Show(const BestGames& table) {
+void BestGamesWindow::Fill(const BestGames& table) {
   const auto& games = table.Games();
   for (int row = 0; row < BestGames::kSize; ++row) {
     const auto i = static_cast<std::size_t>(row);
@@ -65,9 +65,6 @@ void BestGamesWindow::Show(const BestGames& table) {
   int height = 2 * table_->frameWidth() + table_->horizontalHeader()->height();
   for (int r = 0; r < BestGames::kSize; ++r) height += table_->rowHeight(r);
   table_->setFixedSize(width, height);
-  show();
-  raise();
-  activateWindow();
 }
 
 void BestGamesWindow::FillRank(int row, const BestGame* game, bool latest) {

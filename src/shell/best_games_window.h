@@ -15,7 +15,7 @@ class BestGamesWindow : public QDialog {
  public:
   explicit BestGamesWindow(QWidget* parent);
   // Fills the ten ranks from the table; an empty rank stays blank.
-  void Show(const BestGames& table);
+  void Fill(const BestGames& table);
   QTableWidget* Table() const { return table_; }
 
  private:

@@ -13,8 +13,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcPad, "morvandelsik.gamepad", QtWarningMsg)
 
-const QString kDeviceFolder = QStringLiteral("/dev/input");
-
 // What a pad holds, one bit each.
 enum Hold : std::uint8_t {
   kPadLeft = 1,
@@ -94,6 +92,9 @@ Gamepad::Gamepad(QObject* parent) : QObject(parent) {
 }
 
 Gamepad::~Gamepad() {
+  // The window that listens is going away: nothing is told any more.
+  onKey = nullptr;
+  onStart = nullptr;
   Close();
 }
 
@@ -121,7 +122,7 @@ void Gamepad::Open() {
   }
   open_ = true;
   qCInfo(lcPad) << "game controllers open";
-  watcher_.addPath(kDeviceFolder);
+  watcher_.addPath(deviceFolder_);
   // The pads already plugged in come as events of their own.
   Poll();
 }
@@ -152,19 +153,19 @@ void Gamepad::Poll() {
 }
 
 void Gamepad::Plan() {
-  int period = 0;
-  if (!open_)
-    period = 0;
-  else if (pads_.empty())
-    period = burst_ > 0 ? kPlugPollMs : 0;
-  else if (!focused_)
-    period = kUnfocusedPollMs;
-  else
-    period = inPlay && inPlay() ? kPlayPollMs : kIdlePollMs;
+  const int period = Period();
   if (period == 0)
     timer_.stop();
   else
     timer_.start(period);
+}
+
+// Milliseconds to the next poll; 0 for none.
+int Gamepad::Period() const {
+  if (!open_) return 0;
+  if (pads_.empty()) return burst_ > 0 ? kPlugPollMs : 0;
+  if (!focused_) return kUnfocusedPollMs;
+  return inPlay && inPlay() ? kPlayPollMs : kIdlePollMs;
 }
 
 void Gamepad::Handle(const SDL_Event& event) {

@@ -37,7 +37,11 @@ class Gamepad : public QObject {
   // Reads every pad event that came in since the last poll.
   void Poll();
 
+  // The folder whose changes tell that a device came or went (tests watch a folder of their own).
+  void SetDeviceFolder(const QString& folder) { deviceFolder_ = folder; }
+
   bool IsOpen() const { return open_; }
+  bool Polling() const { return timer_.isActive(); }
   int Count() const;
 
  private:
@@ -45,6 +49,7 @@ class Gamepad : public QObject {
   void Open();
   void Close();
   void Plan();
+  int Period() const;
   void Handle(const SDL_Event& event);
   void AddPad(int deviceIndex);
   void RemovePad(std::int32_t instance);
@@ -59,6 +64,7 @@ class Gamepad : public QObject {
   int burst_ = 0;          // polls left after the device folder changed
   QTimer timer_;
   QFileSystemWatcher watcher_;
+  QString deviceFolder_ = QStringLiteral("/dev/input");
 };
 
 }  // namespace mv

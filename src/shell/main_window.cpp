@@ -246,7 +246,7 @@ bool MainWindow::HandleShortcut(QKeyEvent* event) {
 // Start pauses and resumes a game; between games it starts one, as a player with only a pad in
 // hand expects.
 void MainWindow::GamepadStart() {
-  if (versionBox_) return;
+  if (unloaded_ || versionBox_) return;
   Command(game_.MenuIsEnabled(MenuItem::PAUSEG) ? MenuItem::PAUSEG : MenuItem::STARTG);
 }
 
@@ -257,7 +257,7 @@ void MainWindow::RecordGame() {
   entry.score = game_.Score;
   entry.when = BestGames::When(QDateTime::currentDateTime());
   entry.level = game_.PowerPeak;
-  if (best_.Add(entry) >= 0 && bestBox_ && bestBox_->isVisible()) bestBox_->Show(best_);
+  if (best_.Add(entry) >= 0 && bestBox_) bestBox_->Fill(best_);
 }
 
 void MainWindow::ShowBestGames() {
@@ -265,7 +265,10 @@ void MainWindow::ShowBestGames() {
     bestBox_ = new BestGamesWindow(this);
     bestBox_->setAttribute(Qt::WA_DeleteOnClose);
   }
-  bestBox_->Show(best_);
+  bestBox_->Fill(best_);
+  bestBox_->show();
+  bestBox_->raise();
+  bestBox_->activateWindow();
 }
 
 BestGamesWindow* MainWindow::BestGamesBox() const {

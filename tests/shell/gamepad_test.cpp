@@ -217,6 +217,19 @@ TEST_F(GamepadTest, PlugAndUnplugWhileRunning) {
   EXPECT_TRUE(Held(VK_SPACE)) << "a pad plugged in again works";
 }
 
+TEST_F(GamepadTest, PadPluggedInIsFoundWithoutPollingWhileThereIsNone) {
+  QTemporaryDir devices;
+  window->gamepad().SetDeviceFolder(devices.path());
+  Focus(window.get());
+  EXPECT_FALSE(window->gamepad().Polling()) << "no pad, nothing to poll";
+  pad = std::make_unique<VirtualPad>();
+  WriteAll(devices.filePath("event7"), "");
+  QTRY_COMPARE_WITH_TIMEOUT(window->gamepad().Count(), 1, 30000);
+  EXPECT_TRUE(window->gamepad().Polling());
+  pad->Unplug();
+  QTRY_COMPARE_WITH_TIMEOUT(window->gamepad().Count(), 0, 30000);
+}
+
 TEST_F(GamepadTest, FocusReleasesThePadAndOpensTheLayerOnlyWhenNeeded) {
   EXPECT_FALSE(window->gamepad().IsOpen()) << "nothing opened before the window has the focus";
   Focus(window.get());
