@@ -1,12 +1,15 @@
 #include "shell/main_window.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDir>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 
 #include "shell/help_window.h"
+#include "shell/best_games_window.h"
+#include "shell/shortcuts.h"
 #include "shell/sprite_loader.h"
 #include "shell/version_dialog.h"
 
@@ -39,6 +42,10 @@ MainWindow::MainWindow(const ShellOptions& options) : game_(platform_), driver_(
   platform_.onRefresh = [this](int x, int y, int w, int h) { view_->Refresh(QRect(x, y, w, h)); };
   platform_.onMenuChanged = [this](MenuItem item) { SyncMenu(item); };
   platform_.onUnload = [this] { close(); };
+  platform_.onGameEnded = [this] { RecordGame(); };
+  gamepad_.onKey = [this](int vk, bool down) { KeyInput(vk, KeySource::Gamepad, down); };
+  gamepad_.onStart = [this] { GamepadStart(); };
+  gamepad_.inPlay = [this] { return game_.LoopActive; };
   connect(view_, &ClientView::PanelMouse, this, &MainWindow::OnPanelMouse);
 
   Load(options);
@@ -55,6 +62,7 @@ void MainWindow::Load(const ShellOptions& options) {
   appDir_ = options.appDir.endsWith('/') ? options.appDir : options.appDir + '/';
   settings_ = LocateSettings(options.appDir, options.configDir);
   ReadSettings(game_, settings_.readPath);
+  best_ = ReadBestGames(settings_.readPath);
   ApplySeFlag(game_);
   view_->SetScale(ReadScale(settings_.readPath));
   // Reads the colour depth through the platform and leaves the game idle.
@@ -74,7 +82,7 @@ void MainWindow::Load(const ShellOptions& options) {
 void MainWindow::Unload() {
   if (unloaded_) return;
   unloaded_ = true;
-  WriteSettings(game_, settings_, chosenScale_);
+  WriteSettings(game_, settings_, chosenScale_, &best_);
   game_.Unload();
   driver_.Suspend(true);
 }
@@ -113,9 +121,10 @@ void MainWindow::SyncMenu(MenuItem item) {
   QAction* a = action(item);
   if (!a) return;
   a->setEnabled(game_.MenuIsEnabled(item));
-  // Only a check mark that is shown is drawn: an unchecked item looks like any other.
+  // Only a check mark that is shown is drawn: an unchecked command looks like any other.
   const bool checked = game_.MenuIsChecked(item);
-  a->setCheckable(checked);
+  // The sound switch is a switch, though: off, it shows an empty box.
+  a->setCheckable(checked || item == MenuItem::SE);
   a->setChecked(checked);
 }
 
@@ -224,14 +233,66 @@ void MainWindow::OnPanelMouse(int kind, int panel, int x, int y) {
 bool MainWindow::HandleKey(QKeyEvent* event, bool down) {
   const int vk = KeyTable::VirtualKey(event->key());
   if (vk < 0 || event->isAutoRepeat()) return false;
-  driver_.BeforeEvent();
-  Notify(Input(down ? ReplayEvent::Kind::KeyDown : ReplayEvent::Kind::KeyUp, vk));
-  platform_.keys.Set(vk, down);
-  driver_.Poke();
+  KeyInput(vk, KeySource::Keyboard, down);
   return true;
 }
 
+void MainWindow::KeyInput(int vk, KeySource source, bool down) {
+  driver_.BeforeEvent();
+  if (platform_.keys.Set(vk, source, down))
+    Notify(Input(down ? ReplayEvent::Kind::KeyDown : ReplayEvent::Kind::KeyUp, vk));
+  driver_.Poke();
+}
+
+bool MainWindow::HandleShortcut(QKeyEvent* event) {
+  const Shortcut shortcut = ShortcutOf(event->key(), event->modifiers());
+  if (shortcut == Shortcut::None) return false;
+  // Held down, a shortcut acts once.
+  if (event->isAutoRepeat()) return true;
+  switch (shortcut) {
+    case Shortcut::Start: Command(MenuItem::STARTG); break;
+    case Shortcut::Pause: Command(MenuItem::PAUSEG); break;
+    case Shortcut::Quit: Command(MenuItem::QUIT); break;
+    case Shortcut::BestGames: ShowBestGames(); break;
+    case Shortcut::None: break;
+  }
+  return true;
+}
+
+// Start pauses and resumes a game; between games it starts one, as a player with only a pad in
+// hand expects.
+void MainWindow::GamepadStart() {
+  if (unloaded_ || versionBox_) return;
+  Command(game_.MenuIsEnabled(MenuItem::PAUSEG) ? MenuItem::PAUSEG : MenuItem::STARTG);
+}
+
+// A game with points enters the table when it is among the ten best; the file is written at exit
+// with the other settings.
+void MainWindow::RecordGame() {
+  BestGame entry;
+  entry.score = game_.Score;
+  entry.when = BestGames::When(QDateTime::currentDateTime());
+  entry.level = game_.PowerPeak;
+  if (best_.Add(entry) >= 0 && bestBox_) bestBox_->Fill(best_);
+}
+
+void MainWindow::ShowBestGames() {
+  if (!bestBox_) {
+    bestBox_ = new BestGamesWindow(this);
+    bestBox_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  bestBox_->Fill(best_);
+  bestBox_->show();
+  bestBox_->raise();
+  bestBox_->activateWindow();
+}
+
+BestGamesWindow* MainWindow::BestGamesBox() const {
+  return bestBox_.data();
+}
+
 void MainWindow::keyPressEvent(QKeyEvent* event) {
+  if (HandleShortcut(event)) return;
   if (HandleKey(event, true)) return;
   if (event->key() == Qt::Key_F1)
     ShowHelp();
@@ -245,6 +306,7 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
   // Keys released while another window had the focus never reach us: forget them all.
+  if (event->type() == QEvent::ActivationChange) gamepad_.SetFocused(isActiveWindow());
   if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
     driver_.BeforeEvent();
     for (int vk = 0; vk < 256; ++vk)

@@ -63,7 +63,12 @@ void ApplySeFlag(Game& game) {
   if (c == '1') game.SetMenuChecked(MenuItem::SE, true);
 }
 
-bool WriteSettings(const Game& game, const SettingsPlace& place, int chosenScale) {
+BestGames ReadBestGames(const QString& path) {
+  return BestGames::Read(ProfileFile(FileText(path)));
+}
+
+bool WriteSettings(const Game& game, const SettingsPlace& place, int chosenScale,
+                   const BestGames* best) {
   // Start from the file as it is now, so that lines written by hand meanwhile are kept.
   const bool exists = QFileInfo::exists(place.writePath);
   ProfileFile file(FileText(exists ? place.writePath : place.readPath));
@@ -71,6 +76,7 @@ bool WriteSettings(const Game& game, const SettingsPlace& place, int chosenScale
   file.Set("RECORD", "HISCORE", UpToZero(game.HighScore));
   if (chosenScale >= kMinScale && chosenScale <= kMaxScale)
     file.Set("VIEW", "SCALE", std::to_string(chosenScale));
+  if (best && best->Changed()) best->Write(file);
   QDir().mkpath(QFileInfo(place.writePath).absolutePath());
   return SaveAtomically(place.writePath, QByteArray::fromStdString(file.Text()));
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "shell/best_games.h"
 
 namespace mv {
 
@@ -34,9 +35,14 @@ void ApplySeFlag(Game& game);
 // The window's scale, section VIEW, key SCALE: 1 to 4; a missing or any other value gives 1.
 int ReadScale(const QString& path);
 
+// The table of best games, section BEST; as far as it is valid.
+BestGames ReadBestGames(const QString& path);
+
 // SE, then HISCORE, each as its text stands, then SCALE when a scale was chosen (1 to 4; 0 for
-// none, which leaves whatever the file holds); every other line of the file stays as it was.
-bool WriteSettings(const Game& game, const SettingsPlace& place, int chosenScale = 0);
+// none, which leaves whatever the file holds), then the table of best games when a game entered it
+// (a table edited by hand stays as it is until then); every other line of the file stays as it was.
+bool WriteSettings(const Game& game, const SettingsPlace& place, int chosenScale = 0,
+                   const BestGames* best = nullptr);
 
 // Writes a whole file through a temporary that replaces it only once complete, so a crash or a
 // full disk leaves the old file or the new one, never a part. mayCommit, when given, decides at
