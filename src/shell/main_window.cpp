@@ -57,7 +57,7 @@ void MainWindow::Load(const ShellOptions& options) {
   ApplySeFlag(game_);
   view_->SetScale(ReadScale(settings_.readPath));
   // Reads the colour depth through the platform and leaves the game idle.
-  game_.StartupDrawing();
+  game_.Load();
 
   if (!options.soundFolders.empty()) player_.Load(options.soundFolders);
   // A synchronous sound holds the game for its length, and the game clock moves on by exactly

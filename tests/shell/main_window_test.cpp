@@ -220,7 +220,7 @@ TEST_F(MainWindowTest, ToolTipShowsOverItsPanelOnly) {
 
 TEST_F(MainWindowTest, HighScoreButtonShowsPressedWhileHeld) {
   const QImage before = PanelImage(window->ClientPicture(), 3);
-  Surface pressed = game().Picture3[3];
+  Surface pressed = game().Picture3[panel::kHighScoreButton];
   game().TransparentDraw(pressed, 0, 0, 33, 19, 33, 68);
 
   Press(3, 10);
