@@ -65,6 +65,12 @@ void Game::Load() {
   StartupDrawing();
 }
 
+GamePhase Game::Phase() const {
+  if (GameOver == 0) return Paused == 1 ? GamePhase::Paused : GamePhase::Playing;
+  if (InPlay == 1) return GamePhase::Ending;
+  return Timer1Enabled ? GamePhase::Ended : GamePhase::Idle;
+}
+
 void Game::NewGame() {
   PlaySe(kClickWav, 0);
   Timer1Enabled = false;

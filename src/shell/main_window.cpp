@@ -128,10 +128,10 @@ void MainWindow::Command(MenuItem item) {
   ReplayEvent e = Input(ReplayEvent::Kind::Menu);
   e.item = item;
   Notify(e);
-  const bool idle = !game_.LoopActive;
+  const bool idle = BetweenGames(game_.Phase());
   game_.MenuClick(item);
   SyncMenu(item);
-  if (idle && game_.LoopActive && onGameStart) onGameStart();
+  if (idle && game_.Phase() == GamePhase::Playing && onGameStart) onGameStart();
   if (item == MenuItem::VERSION) ShowVersion();
   driver_.Poke();
 }
@@ -143,7 +143,7 @@ void MainWindow::Notify(ReplayEvent event) {
 // The box is modal: a running game stands still until it closes, then every animation goes on
 // where it stood. Between games the end banner keeps blinking, as the window's own timer does.
 void MainWindow::ShowVersion() {
-  const bool freeze = game_.LoopActive;
+  const bool freeze = !BetweenGames(game_.Phase());
   if (freeze) driver_.Suspend(true);
   auto* box = new VersionDialog(this, [this] {
     driver_.BeforeEvent();
@@ -196,12 +196,12 @@ void MainWindow::OnPanelMouse(int kind, int panel, int x, int y) {
     e.y = y;
     Notify(e);
   }
-  const bool idle = !game_.LoopActive;
+  const bool idle = BetweenGames(game_.Phase());
   if (kind == 0) game_.MouseDown(panel, x, y);
   if (kind == 2) game_.MouseUp(panel, x, y);
   if (kind == 1 && (panel == 1 || panel == 3 || panel == 4))
     view_->SetPanelToolTip(panel, QString::fromStdString(game_.ToolTip(panel, x)));
-  if (idle && game_.LoopActive && onGameStart) onGameStart();
+  if (idle && game_.Phase() == GamePhase::Playing && onGameStart) onGameStart();
   driver_.Poke();
 }
 

@@ -36,6 +36,22 @@ bool ShowsButton(Game& g, int x, int w, int image, int mask) {
   return expected.Pixels() == g.Picture3[panel::kControlBar].Pixels();
 }
 
+TEST(Phase, FollowsTheLifeOfAGame) {
+  Sim fresh;
+  EXPECT_EQ(fresh.game.Phase(), GamePhase::Idle);
+  Playing s;
+  EXPECT_EQ(s.game.Phase(), GamePhase::Playing);
+  s.Pause();
+  EXPECT_EQ(s.game.Phase(), GamePhase::Paused);
+  s.Pause();
+  EXPECT_EQ(s.game.Phase(), GamePhase::Playing);
+  s.Stop();
+  EXPECT_EQ(s.game.Phase(), GamePhase::Ending);
+  s.Advance(kGameOverLength + 5000);
+  EXPECT_EQ(s.game.Phase(), GamePhase::Ended);
+  EXPECT_FALSE(s.game.LoopActive);
+}
+
 TEST(Pause, FreezesEverySequenceButTheHeartbeat) {
   Playing s;
   Game& g = s.game;

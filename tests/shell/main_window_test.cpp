@@ -9,9 +9,7 @@
 namespace mv::test {
 namespace {
 
-enum class State { Idle, Playing, Paused, Ending, Ended };
-
-const char* Name(State s) {
+const char* Name(GamePhase s) {
   static const char* names[] = {"Idle", "Playing", "Paused", "Ending", "Ended"};
   return names[static_cast<int>(s)];
 }
@@ -20,13 +18,15 @@ class MainWindowTest : public WindowTest {
  protected:
   void SetUp() override { Open(); }
 
-  void Reach(State s) {
-    if (s == State::Idle) return;
-    window->Command(MenuItem::STARTG);
-    Advance(50);
-    if (s == State::Paused) window->Command(MenuItem::PAUSEG);
-    if (s == State::Ending || s == State::Ended) window->Command(MenuItem::STOPG);
-    if (s == State::Ended) Advance(5000);
+  void Reach(GamePhase s) {
+    if (s != GamePhase::Idle) {
+      window->Command(MenuItem::STARTG);
+      Advance(50);
+    }
+    if (s == GamePhase::Paused) window->Command(MenuItem::PAUSEG);
+    if (s == GamePhase::Ending || s == GamePhase::Ended) window->Command(MenuItem::STOPG);
+    if (s == GamePhase::Ended) Advance(5000);
+    ASSERT_EQ(game().Phase(), s) << Name(s);
   }
 
   QImage PanelImage(const QImage& client, int panel) {
@@ -98,14 +98,14 @@ TEST_F(MainWindowTest, KeysAreHeldUntilReleasedOrTheWindowLosesTheFocus) {
 
 TEST_F(MainWindowTest, MenuStatesFollowTheGame) {
   struct Case {
-    State state;
+    GamePhase state;
     bool start, pause, pauseChecked, stop;
   };
-  const Case cases[] = {{State::Idle, true, false, false, false},
-                        {State::Playing, false, true, false, true},
-                        {State::Paused, false, true, true, true},
-                        {State::Ending, false, false, false, false},
-                        {State::Ended, true, false, false, false}};
+  const Case cases[] = {{GamePhase::Idle, true, false, false, false},
+                        {GamePhase::Playing, false, true, false, true},
+                        {GamePhase::Paused, false, true, true, true},
+                        {GamePhase::Ending, false, false, false, false},
+                        {GamePhase::Ended, true, false, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(Name(c.state));
     Open();
@@ -138,7 +138,7 @@ TEST_F(MainWindowTest, DisabledMenuCommandsDoNothing) {
 
 TEST_F(MainWindowTest, ControlBarZonesInEveryState) {
   struct Case {
-    State state;
+    GamePhase state;
     int x;
     int gameOver, inPlay, paused;
     int clicks, syncClicks;
@@ -146,14 +146,14 @@ TEST_F(MainWindowTest, ControlBarZonesInEveryState) {
   };
   const int quit = 10, start = 70, pause = 130;
   const Case cases[] = {
-      {State::Idle, quit, 1, 0, 0, 0, 1, true},      {State::Idle, start, 0, 1, 0, 1, 0, false},
-      {State::Idle, pause, 1, 0, 0, 0, 0, false},    {State::Playing, quit, 1, 1, 0, 1, 1, false},
-      {State::Playing, start, 0, 1, 0, 0, 0, false}, {State::Playing, pause, 0, 1, 1, 1, 0, false},
-      {State::Paused, quit, 1, 1, 0, 1, 1, false},   {State::Paused, start, 0, 1, 1, 0, 0, false},
-      {State::Paused, pause, 0, 1, 0, 1, 0, false},  {State::Ending, quit, 1, 1, 0, 0, 1, true},
-      {State::Ending, start, 1, 1, 0, 0, 0, false},  {State::Ending, pause, 1, 1, 0, 0, 0, false},
-      {State::Ended, quit, 1, 0, 0, 0, 1, true},     {State::Ended, start, 0, 1, 0, 1, 0, false},
-      {State::Ended, pause, 1, 0, 0, 0, 0, false}};
+      {GamePhase::Idle, quit, 1, 0, 0, 0, 1, true},      {GamePhase::Idle, start, 0, 1, 0, 1, 0, false},
+      {GamePhase::Idle, pause, 1, 0, 0, 0, 0, false},    {GamePhase::Playing, quit, 1, 1, 0, 1, 1, false},
+      {GamePhase::Playing, start, 0, 1, 0, 0, 0, false}, {GamePhase::Playing, pause, 0, 1, 1, 1, 0, false},
+      {GamePhase::Paused, quit, 1, 1, 0, 1, 1, false},   {GamePhase::Paused, start, 0, 1, 1, 0, 0, false},
+      {GamePhase::Paused, pause, 0, 1, 0, 1, 0, false},  {GamePhase::Ending, quit, 1, 1, 0, 0, 1, true},
+      {GamePhase::Ending, start, 1, 1, 0, 0, 0, false},  {GamePhase::Ending, pause, 1, 1, 0, 0, 0, false},
+      {GamePhase::Ended, quit, 1, 0, 0, 0, 1, true},     {GamePhase::Ended, start, 0, 1, 0, 1, 0, false},
+      {GamePhase::Ended, pause, 1, 0, 0, 0, 0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(Name(c.state)) + " x " + std::to_string(c.x));
     Open();
@@ -239,7 +239,7 @@ TEST_F(MainWindowTest, HighScoreButtonShowsPressedWhileHeld) {
 }
 
 TEST_F(MainWindowTest, QuitDuringAGameWritesTheBestScoreAndSkipsTheEnd) {
-  Reach(State::Playing);
+  Reach(GamePhase::Playing);
   game().SetHighScore(12345);
   played.clear();
   window->Command(MenuItem::QUIT);
@@ -262,7 +262,7 @@ TEST_F(MainWindowTest, CloseBoxWritesTheSettingsOnce) {
 }
 
 TEST_F(MainWindowTest, QuitButtonStopsAGameAndThenEndsTheProgram) {
-  Reach(State::Playing);
+  Reach(GamePhase::Playing);
   Click(4, 10);
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(game().Aborted, 1);
