@@ -72,7 +72,7 @@ struct HeartbeatOnly {
 void BM_HeartbeatPass(benchmark::State& state) {
   HeartbeatOnly h;
   for (auto _ : state) {
-    h.sim.os.now += static_cast<std::uint32_t>(h.sim.game.SlotInterval[1]);
+    h.sim.os.now += static_cast<std::uint32_t>(h.sim.game.SlotInterval[slot::kCursor]);
     h.sim.game.Pass();
   }
   benchmark::DoNotOptimize(h.sim.os.refreshes);

@@ -13,64 +13,68 @@
 #include "artwork/effects.h"
 #include "artwork/icon.h"
 #include "artwork/lettering.h"
+#include "game/names.h"
 
 namespace art {
 namespace {
 
 std::map<int, Surface> Sprites() {
+  using namespace mv::sprite;
   std::map<int, Surface> s;
-  for (int code = 0; code < 25; ++code) {
+  for (int code = 0; code < kFirstCursor; ++code) {
     const BlockColour c = kBlockColours[code % 5];
     s[code] = code < 5 ? PlainBlock(c) : ArrowBlock(c, code / 5);
   }
-  for (int f = 0; f < 4; ++f) s[25 + f] = CursorFrame(f);
+  for (int f = 0; f < kCursorFrames; ++f) s[kFirstCursor + f] = CursorFrame(f);
 
-  s[30] = TabLabel("Score");
-  s[31] = TabLabel("Next");
-  s[66] = MaskOf(TabShape());
+  s[kScoreTab] = TabLabel("Score");
+  s[kNextTab] = TabLabel("Next");
+  s[kTabMask] = MaskOf(TabShape());
 
-  s[32] = CrownButton(false);
-  s[33] = CrownButton(true);
-  s[34] = LampButton(85, false, kGreenOff);
-  s[35] = LampButton(85, true, kGreenOn);
-  s[36] = LampButton(33, false, kRedOff);
-  s[37] = LampButton(33, true, kRedOn);
-  s[38] = LampButton(33, false, kGreyOff);
-  s[39] = LampButton(33, false, kOliveReady);
-  s[40] = LampButton(33, true, kYellowOn);
+  s[kCrownRaised] = CrownButton(false);
+  s[kCrownPressed] = CrownButton(true);
+  s[kStartRaised] = LampButton(85, false, kGreenOff);
+  s[kStartPressed] = LampButton(85, true, kGreenOn);
+  s[kQuitRaised] = LampButton(33, false, kRedOff);
+  s[kQuitPressed] = LampButton(33, true, kRedOn);
+  s[kPauseDisabled] = LampButton(33, false, kGreyOff);
+  s[kPauseReady] = LampButton(33, false, kOliveReady);
+  s[kPausePressed] = LampButton(33, true, kYellowOn);
 
-  for (int f = 0; f < 3; ++f) s[43 + f] = WarpFrame(f);
-  s[46] = WarpFrame(2);
-  for (int k = 0; k < 5; ++k) s[49 + k] = CrumbleStencil(k);
+  // The last warp frame repeats the one before it.
+  for (int f = 0; f < 3; ++f) s[kFirstWarp + f] = WarpFrame(f);
+  s[kLastWarp] = WarpFrame(2);
+  for (int k = 0; k <= kLastCrumble - kFirstCrumble; ++k) s[kFirstCrumble + k] = CrumbleStencil(k);
 
   const Outlined digits = DigitStripShape();
-  s[54] = Inked(digits, kScoreInks);
-  s[55] = Inked(digits, kHighScoreInks);
-  s[56] = Inked(digits, kRedEdgedInks);
-  s[83] = Inked(digits, kPopupInks);
-  s[57] = MaskOf(digits.Covered());
+  s[kScoreDigits] = Inked(digits, kScoreInks);
+  s[kHighDigits] = Inked(digits, kHighScoreInks);
+  s[kPanelDigits] = Inked(digits, kRedEdgedInks);
+  s[kPopupDigits] = Inked(digits, kPopupInks);
+  s[kDigitMask] = MaskOf(digits.Covered());
 
-  s[60] = PowerWord(Rgb(128, 128, 0), Rgb(152, 152, 24));
-  s[61] = PowerWord(Rgb(255, 240, 0), Rgb(255, 255, 176));
-  s[62] = MaskOf(BlockOutline());
+  s[kPowerDim] = PowerWord(Rgb(128, 128, 0), Rgb(152, 152, 24));
+  s[kPowerLit] = PowerWord(Rgb(255, 240, 0), Rgb(255, 255, 176));
+  s[kOutlineMask] = MaskOf(BlockOutline());
 
   const Outlined sign = PowerSignShape();
-  s[64] = Inked(sign, kRedEdgedInks);
-  s[65] = MaskOf(sign.Covered());
+  s[kTimesSign] = Inked(sign, kRedEdgedInks);
+  s[kTimesMask] = MaskOf(sign.Covered());
 
   const Outlined pause = Outline(PauseShape());
-  s[69] = Inked(pause, kRedEdgedInks);
-  s[70] = MaskOf(pause.Covered());
+  s[kPauseWord] = Inked(pause, kRedEdgedInks);
+  s[kPauseWordMask] = MaskOf(pause.Covered());
 
-  s[71] = PlainBlock(kGreyBlock);
-  s[72] = GameOverBanner();
-  s[73] = FlashFrame();
+  s[mv::sprite::kGreyBlock] = PlainBlock(art::kGreyBlock);
+  s[kGameOverWords] = GameOverBanner();
+  s[kLitFace] = FlashFrame();
+  // Image and mask of the slide overlays, one push left, one right, two left, two right.
   for (int kind = 1; kind <= 4; ++kind) {
-    s[72 + 2 * kind] = OverlayImage(kind);
-    s[73 + 2 * kind] = MaskOf(OverlayShape(kind));
+    s[kLeftOverlay + 2 * (kind - 1)] = OverlayImage(kind);
+    s[kLeftOverlayMask + 2 * (kind - 1)] = MaskOf(OverlayShape(kind));
   }
-  s[82] = Wildcard();
-  s[84] = CongratulationBanner();
+  s[kWildcard] = Wildcard();
+  s[kCongratsBanner] = CongratulationBanner();
   return s;
 }
 

@@ -32,8 +32,10 @@ Outlines OutlinesOf(i32 step) {
 
 // White where the outline sprite is black, the view untouched elsewhere.
 void InkOutline(Game& g, Outline o) {
-  BitBlt(g.Picture1[0], o.x, o.y, 21, 21, g.Picture2[62], 0, 0, SRCERASE);
-  BitBlt(g.Picture1[0], o.x, o.y, 21, 21, g.Picture2[63], 0, 0, SRCINVERT);
+  BitBlt(g.Picture1[layer::kView], o.x, o.y, 21, 21, g.Picture2[sprite::kOutlineMask], 0, 0,
+         SRCERASE);
+  BitBlt(g.Picture1[layer::kView], o.x, o.y, 21, 21, g.Picture2[sprite::kWhiteInk], 0, 0,
+         SRCINVERT);
 }
 
 bool GaugeComplete(const Game& g) {
@@ -49,15 +51,15 @@ bool GaugeComplete(const Game& g) {
 // into a well that is being erased, or a power-up would re-time the countdown's slot. So the end
 // waits until the well is quiet, and never during a pause, when the slots are put aside.
 bool BombMustWait(const Game& g) {
-  return g.Paused == 1 || g.EraseStep != 0 || g.ThrowStage != 0 || g.SlotOn[2] == -1 ||
-         g.SlotOn[4] == -1 || g.PowerUpStep != 0 || GaugeComplete(g);
+  return g.Paused == 1 || g.EraseStep != 0 || g.ThrowStage != 0 || g.SlotOn[slot::kPromote] == -1 ||
+         g.SlotOn[slot::kSlide] == -1 || g.PowerUpStep != 0 || GaugeComplete(g);
 }
 
 void StartErase(Game& g) {
   g.EraseStep = 1;
-  g.SlotOn[5] = g.SlotOn[6] = -1;
-  g.SlotLast[5] = g.Now();
-  g.SlotLast[6] = g.SlotLast[5];
+  g.SlotOn[slot::kErase] = g.SlotOn[slot::kPopups] = -1;
+  g.SlotLast[slot::kErase] = g.Now();
+  g.SlotLast[slot::kPopups] = g.SlotLast[slot::kErase];
 }
 
 }  // namespace
@@ -85,18 +87,18 @@ void Game::EndBomb() {
   } else {
     --PowerLevel;
   }
-  SlotInterval[8] = 1;
+  SlotInterval[slot::kIndicator] = 1;
   BonusTime = 10;
-  RunNeed = 2;
+  RunNeed = kBonusNeed;
   ++Chain;
   FindRuns();
   if (Matched == 1) {
     StartErase(*this);
     // A block promoted during the bomb waits until the chain ends, which sets it going again.
-    if (Ready == 1) SlotOn[3] = 0;
+    if (Ready == 1) SlotOn[slot::kThrow] = 0;
     return;
   }
-  if (Ready == 1) ArmSlot(3);
+  if (Ready == 1) ArmSlot(slot::kThrow);
   Chain = 1;
 }
 
@@ -104,13 +106,13 @@ void Game::CountdownTick() {
   if (BonusTime == -1) {
     // The last second is over: the power indicator takes the panel back at its next tick.
     RunNeed = RunNeedNormal;
-    SlotInterval[8] = 100;
+    SlotInterval[slot::kIndicator] = 100;
   } else {
-    if (BonusTime == 10) SlotInterval[8] = 1000;
+    if (BonusTime == 10) SlotInterval[slot::kIndicator] = 1000;
     DrawCountdownDigits(BonusTime);
     --BonusTime;
   }
-  Refresh(Picture3[5]);
+  Refresh(Picture3[panel::kPower]);
 }
 
 }  // namespace mv

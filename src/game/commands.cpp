@@ -77,18 +77,20 @@ void Game::MenuClick(MenuItem item) {
 }
 
 void Game::MouseDown(int panel, int x, int /*y*/) {
-  if (panel == 3) {
+  if (panel == panel::kHighScoreButton) {
     PlaySe(kClickWav, 0);
-    TransparentDraw(Picture3[3], 0, 0, 33, 19, 33, 68);
-    Refresh(Picture3[3]);
+    TransparentDraw(Picture3[panel::kHighScoreButton], 0, 0, 33, 19, sprite::kCrownPressed,
+                    sprite::kButtonMask);
+    Refresh(Picture3[panel::kHighScoreButton]);
     ShowHigh = 1 - ShowHigh;
     DrawScore();
     return;
   }
-  if (panel != 4) return;
+  if (panel != panel::kControlBar) return;
   if (x >= 0 && x <= 32) {
-    TransparentDraw(Picture3[4], 0, 0, 33, 19, 37, 68);
-    Refresh(Picture3[4]);
+    TransparentDraw(Picture3[panel::kControlBar], 0, 0, 33, 19, sprite::kQuitPressed,
+                    sprite::kButtonMask);
+    Refresh(Picture3[panel::kControlBar]);
     if (GameOver == 0) {
       StopTrigger();
     } else {
@@ -103,17 +105,18 @@ void Game::MouseDown(int panel, int x, int /*y*/) {
 }
 
 void Game::MouseUp(int panel, int /*x*/, int /*y*/) {
-  if (panel != 3) return;
-  TransparentDraw(Picture3[3], 0, 0, 33, 19, 32, 68);
-  Refresh(Picture3[3]);
+  if (panel != panel::kHighScoreButton) return;
+  TransparentDraw(Picture3[panel::kHighScoreButton], 0, 0, 33, 19, sprite::kCrownRaised,
+                  sprite::kButtonMask);
+  Refresh(Picture3[panel::kHighScoreButton]);
 }
 
 std::string Game::ToolTip(int panel, int x) const {
   const std::string score = "今回のｽｺｱ";
   const std::string high = "ﾊｲｽｺｱ";
-  if (panel == 1) return ShowHigh == 0 ? score : high;
-  if (panel == 3) return ShowHigh == 0 ? high : score;
-  if (panel != 4) return "";
+  if (panel == panel::kScore) return ShowHigh == 0 ? score : high;
+  if (panel == panel::kHighScoreButton) return ShowHigh == 0 ? high : score;
+  if (panel != panel::kControlBar) return "";
   if (x >= 0 && x <= 32) return GameOver == 1 ? "Morvandelsik の終了" : "ｹﾞｰﾑ中止";
   if (x >= 118 && x <= 150) {
     if (InPlay == 0) return "ﾎﾟｰｽﾞ(無効)";

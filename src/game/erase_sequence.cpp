@@ -7,23 +7,23 @@ namespace mv {
 
 namespace {
 
-constexpr i32 kLitFace = 73;
 constexpr i32 kLastFlashStep = 8;
 constexpr i32 kClearStep = 14;
 
 // Flashes on the odd steps and shows the block itself on the even ones, then crumbles it through
-// the stencils 49 to 53 and leaves the cell empty.
+// the stencils and leaves the cell empty.
 void DrawEraseFrame(Game& g) {
-  Surface& layer = g.Picture1[1];
+  Surface& layer = g.Picture1[layer::kBoard];
   for (int r = 1; r <= kRows; ++r)
     for (int c = 1; c <= kCols; ++c) {
       if (g.EraseMark[r][c] != 1) continue;
       if (g.EraseStep == kClearStep) {
         DrawCell(layer, c, r, g.Picture2[kEmpty], SRCCOPY);
       } else if (g.EraseStep > kLastFlashStep) {
-        StencilCell(layer, c, r, g.Picture2[g.EraseStep + 40]);
+        StencilCell(layer, c, r,
+                    g.Picture2[sprite::kFirstCrumble + g.EraseStep - kLastFlashStep - 1]);
       } else if (g.EraseStep % 2 == 1) {
-        DrawCell(layer, c, r, g.Picture2[kLitFace], SRCCOPY);
+        DrawCell(layer, c, r, g.Picture2[sprite::kLitFace], SRCCOPY);
       } else {
         DrawCell(layer, c, r, g.Picture2[g.Board[r][c]], SRCCOPY);
       }
@@ -41,9 +41,10 @@ void TransferGauge(Game& g) {
 
 void BringNextBlock(Game& g) {
   if (g.Ready == 0) {
-    g.SlotOn[2] = -1;  // its last firing is long past, so the next pass promotes the next block
+    g.SlotOn[slot::kPromote] =
+        -1;  // its last firing is long past, so the next pass promotes the next block
   } else {
-    g.ArmSlot(3);  // the block that waited through the bomb goes on from where it stood
+    g.ArmSlot(slot::kThrow);  // the block that waited through the bomb goes on from where it stood
     g.ThrowLock = 0;
   }
 }
@@ -54,13 +55,13 @@ void EndChain(Game& g) {
   if (capped) {
     g.GameOver = 1;
     g.EndGame();
-  } else if (g.RunNeed == 3) {
+  } else if (g.RunNeed == kNormalNeed) {
     TransferGauge(g);
     g.StartGauge();
   }
-  g.SlotOn[6] = 0;
+  g.SlotOn[slot::kPopups] = 0;
   g.PopupRise = 0;
-  g.SlotOn[5] = 0;
+  g.SlotOn[slot::kErase] = 0;
   g.SlideStep = 0;
   g.EraseStep = 0;
   g.Chain = 1;
@@ -72,6 +73,7 @@ void ResolveErase(Game& g) {
     for (int c = 1; c <= kCols; ++c)
       if (g.EraseMark[r][c] == 1) g.Board[r][c] = kEmpty;
   g.CompactBoard();
+  g.DrawBoardLayer();
   if (g.FallCount == 1) g.PlaySe(kFallWav, 0);
   if (g.FallCount >= 2) g.PlaySe(kFall2Wav, 0);
   g.FindLandRow();

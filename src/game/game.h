@@ -1,6 +1,7 @@
 // The game module: all state of the game under one roof, and every procedure of its rules and
 // sequences. Procedures take no arguments and talk through this state, so the code reads like the
-// rules. Arrays are indexed from 1 (row 1 is the bottom of the well, column 8 and row 11 are walls).
+// rules. Arrays are indexed from 1 (row 1 is the bottom of the well, column 8 and row 11 are
+// walls).
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "game/cells.h"
+#include "game/names.h"
 #include "game/platform.h"
 #include "view/surface.h"
 
@@ -36,8 +38,19 @@ inline const std::string kChainWav = "WAVE\\CHAIN.WAV";
 inline const std::string kBreakWav = "WAVE\\BREAK.WAV";
 
 constexpr i32 kScoreCap = 99999999;
-constexpr int kSlots = 10;
+
+// Where the life of a game stands, as the window's menus and buttons see it. Idle is before the
+// first game, Ended after one (the end banner blinks); Ending is the animation in between.
+enum class GamePhase { Idle, Playing, Paused, Ending, Ended };
+constexpr bool BetweenGames(GamePhase p) { return p == GamePhase::Idle || p == GamePhase::Ended; }
+constexpr int kSlots = slot::kCount;
 constexpr int kMaxPopups = 300;
+// How many cells must follow a run's first cell: lines of four in normal play, of three in the
+// bonus period.
+constexpr i32 kNormalNeed = 3;
+constexpr i32 kBonusNeed = 2;
+// Slot 3's period from the throw to the end of the grow.
+constexpr i32 kThrowPeriod = 20;
 
 class Game {
  public:
@@ -170,11 +183,11 @@ class Game {
   bool MenuChecked[kMenuItems] = {false, false, false, false, true, false};
 
   // ---- Surfaces -------------------------------------------------------------------------------
-  Surface Form1;                      // the window's own picture: background and labels
-  std::array<Surface, 6> Picture1;    // 0 the visible well, 1 board layer, 2 dim, 3-5 bomb box
-  std::array<Surface, 85> Picture2;   // the sprite set
-  std::array<Surface, 7> Picture3;    // the panels
-  Surface Client;                     // what the window shows, panels composed over Form1
+  Surface Form1;                                 // the window's own picture: background and labels
+  std::array<Surface, layer::kCount> Picture1;   // the visible well and its layers
+  std::array<Surface, sprite::kCount> Picture2;  // the sprite set
+  std::array<Surface, panel::kCount> Picture3;   // the panels
+  Surface Client;  // what the window shows, panels composed over Form1
 
   // ---- Block generator (block_generator.cpp) ----
   void NextCode();
@@ -187,6 +200,7 @@ class Game {
   void CompactBoard();
   void FindLandRow();
   void CheckTopOut();
+  // Gravity shown on screen (slide_sequence.cpp): the fall, the board layer, the cursor, the view.
   i32 Settle();
 
   // ---- Slide rules (slide_rules.cpp) ----
@@ -239,6 +253,9 @@ class Game {
   void CountdownTick();
 
   // ---- Life of a game (game_life.cpp) ----
+  // The window has loaded: no game yet, nothing scored, and the first picture drawn.
+  void Load();
+  GamePhase Phase() const;
   void NewGame();
   void ApplyPause();
   void EndGame();
@@ -252,6 +269,7 @@ class Game {
   // ---- Window layout (view/layout.cpp) ----
   void CreateSurfaces();
   void DrawStartupSprites();
+  // The window's first picture; the state a window starts with is set by Load.
   void StartupDrawing();
   void Refresh(Surface& s);
   void CopyWindowBackground(Surface& panel);
@@ -260,6 +278,9 @@ class Game {
 
   // ---- Well view (view/well_view.cpp) ----
   void ComposeView();
+  // The board layer from `Board`: every cell, or one.
+  void DrawBoardLayer();
+  void DrawBoardCell(i32 row, i32 col);
   void DrawCursor();
   void EraseCursor();
   void RedrawCursorColumn();

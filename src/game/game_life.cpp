@@ -7,24 +7,16 @@ namespace mv {
 
 namespace {
 
-constexpr i32 kStartLit = 35;
-constexpr i32 kStartUnlit = 34;
-constexpr i32 kPauseGrey = 38;
-constexpr i32 kPauseReady = 39;
-constexpr i32 kPauseOn = 40;
-constexpr i32 kGreyBlock = 71;
-constexpr i32 kFirstBreakFrame = 49;
-constexpr i32 kLastBreakFrame = 54;
-constexpr i32 kGameOverWords = 72;
-constexpr i32 kCongratsBanner = 84;
-constexpr i32 kBlackStrip = 48;
+// The break runs through the crumble stencils; the frame after the last empties the cell.
+constexpr i32 kFirstBreakFrame = sprite::kFirstCrumble;
+constexpr i32 kLastBreakFrame = sprite::kLastCrumble + 1;
 
 void DrawStartButton(Game& g, i32 image) {
-  g.TransparentDraw(g.Picture3[4], 33, 0, 85, 19, image, 67);
+  g.TransparentDraw(g.Picture3[panel::kControlBar], 33, 0, 85, 19, image, sprite::kLongButtonMask);
 }
 
 void DrawPauseButton(Game& g, i32 image) {
-  g.TransparentDraw(g.Picture3[4], 118, 0, 33, 19, image, 68);
+  g.TransparentDraw(g.Picture3[panel::kControlBar], 118, 0, 33, 19, image, sprite::kButtonMask);
 }
 
 // The highest row holding a block, 1 when the well is empty.
@@ -37,7 +29,8 @@ i32 TopOfStack(const Game& g) {
 
 void GreyRow(Game& g, int r) {
   for (int c = 1; c <= kCols; ++c)
-    if (g.Board[r][c] != kEmpty) DrawCell(g.Picture1[0], c, r, g.Picture2[kGreyBlock], SRCCOPY);
+    if (g.Board[r][c] != kEmpty)
+      DrawCell(g.Picture1[layer::kView], c, r, g.Picture2[sprite::kGreyBlock], SRCCOPY);
 }
 
 // One frame of the break of row r: the grey block crumbles through the stencils as an erased block
@@ -50,11 +43,11 @@ void BreakRow(Game& g, int r) {
       g.PlaySe(kBreakWav, 0);
       sounded = true;
     }
-    Surface& view = g.Picture1[0];
+    Surface& view = g.Picture1[layer::kView];
     if (g.BreakFrame == kLastBreakFrame) {
       DrawCell(view, c, r, g.Picture2[kEmpty], SRCCOPY);
     } else {
-      DrawCell(view, c, r, g.Picture2[kGreyBlock], SRCCOPY);
+      DrawCell(view, c, r, g.Picture2[sprite::kGreyBlock], SRCCOPY);
       StencilCell(view, c, r, g.Picture2[g.BreakFrame]);
     }
   }
@@ -62,15 +55,31 @@ void BreakRow(Game& g, int r) {
 
 }  // namespace
 
+void Game::Load() {
+  Score = 0;
+  ShowHigh = 0;
+  GameOver = 1;
+  RunNeed = kNormalNeed;
+  RunNeedNormal = kNormalNeed;
+  Closing = 0;
+  StartupDrawing();
+}
+
+GamePhase Game::Phase() const {
+  if (GameOver == 0) return Paused == 1 ? GamePhase::Paused : GamePhase::Playing;
+  if (InPlay == 1) return GamePhase::Ending;
+  return Timer1Enabled ? GamePhase::Ended : GamePhase::Idle;
+}
+
 void Game::NewGame() {
   PlaySe(kClickWav, 0);
   Timer1Enabled = false;
-  Picture1[0].Clear();
-  Picture1[1].Clear();
+  Picture1[layer::kView].Clear();
+  Picture1[layer::kBoard].Clear();
 
-  DrawStartButton(*this, kStartLit);
-  DrawPauseButton(*this, kPauseReady);
-  Refresh(Picture3[4]);
+  DrawStartButton(*this, sprite::kStartPressed);
+  DrawPauseButton(*this, sprite::kPauseReady);
+  Refresh(Picture3[panel::kControlBar]);
 
   CursorFrame = 25;
   CursorCol = 4;
@@ -85,8 +94,8 @@ void Game::NewGame() {
   ThrowStage = 0;
   SlideStep = 0;
   EraseStep = 0;
-  RunNeed = 3;
-  RunNeedNormal = 3;
+  RunNeed = kNormalNeed;
+  RunNeedNormal = kNormalNeed;
   Chain = 1;
   WildOdds = 25;
   BombActive = 0;
@@ -118,23 +127,23 @@ void Game::NewGame() {
   for (int k = 0; k < 5; ++k)
     for (int e = 1; e <= 2; ++e) Gauge[e][k] = GaugePending[e][k] = 0;
 
-  BitBlt(Picture3[5], 0, 0, 33, 27, Picture2[58], 0, 0, SRCCOPY);
-  BitBlt(Picture3[5], 0, 2, 31, 23, Picture2[60], 0, 0, SRCCOPY);
+  BitBlt(Picture3[panel::kPower], 0, 0, 33, 27, Picture2[sprite::kPowerFrame], 0, 0, SRCCOPY);
+  BitBlt(Picture3[panel::kPower], 0, 2, 31, 23, Picture2[sprite::kPowerDim], 0, 0, SRCCOPY);
   DrawPowerLevel();
-  Refresh(Picture3[5]);
+  Refresh(Picture3[panel::kPower]);
 
-  BitBlt(Picture3[6], 0, 0, 118, 27, Picture2[59], 0, 0, SRCCOPY);
-  Refresh(Picture3[6]);
+  BitBlt(Picture3[panel::kGauge], 0, 0, 118, 27, Picture2[sprite::kGaugeFrame], 0, 0, SRCCOPY);
+  Refresh(Picture3[panel::kGauge]);
 
   NextCode();
   Piece[2] = NewCode;
-  BitBlt(Picture3[2], 0, 0, 54, 27, Picture2[41], 0, 0, SRCCOPY);
-  BitBlt(Picture3[2], 30, 3, 21, 21, Picture2[Piece[2]], 0, 0, SRCCOPY);
-  Refresh(Picture3[2]);
+  BitBlt(Picture3[panel::kNext], 0, 0, 54, 27, Picture2[sprite::kNextFrame], 0, 0, SRCCOPY);
+  BitBlt(Picture3[panel::kNext], 30, 3, 21, 21, Picture2[Piece[2]], 0, 0, SRCCOPY);
+  Refresh(Picture3[panel::kNext]);
 
   static const i32 periods[kSlots + 1] = {0, 80, 1, 0, 30, 120, 100, 100, 100, 500, 100};
   for (int n = 1; n <= kSlots; ++n) SlotInterval[n] = periods[n];
-  SlotInterval[3] = DropInterval;
+  SlotInterval[slot::kThrow] = DropInterval;
   const i32 tick = Now();
   for (int n : {1, 2, 8}) {
     SlotOn[n] = -1;
@@ -156,24 +165,24 @@ void Game::NewGame() {
 
 void Game::ApplyPause() {
   if (Paused == 1) {
-    DrawPauseButton(*this, kPauseOn);
-    Refresh(Picture3[4]);
-    for (int n = 2; n <= 8; ++n) {
+    DrawPauseButton(*this, sprite::kPausePressed);
+    Refresh(Picture3[panel::kControlBar]);
+    for (int n = slot::kPromote; n <= slot::kIndicator; ++n) {
       SlotSaved[n] = SlotOn[n];
       SlotOn[n] = 0;
     }
     PauseBlink = 0;
     ComposeView();
-    ArmSlot(9);
+    ArmSlot(slot::kPauseBlink);
     SetMenuChecked(MenuItem::PAUSEG, true);
     return;
   }
-  SlotOn[9] = 0;
+  SlotOn[slot::kPauseBlink] = 0;
   if (GameOver == 0) {
-    DrawPauseButton(*this, kPauseReady);
-    Refresh(Picture3[4]);
+    DrawPauseButton(*this, sprite::kPauseReady);
+    Refresh(Picture3[panel::kControlBar]);
   }
-  for (int n = 2; n <= 8; ++n) SlotOn[n] = SlotSaved[n];
+  for (int n = slot::kPromote; n <= slot::kIndicator; ++n) SlotOn[n] = SlotSaved[n];
   SetMenuChecked(MenuItem::PAUSEG, false);
 }
 
@@ -189,7 +198,7 @@ void Game::EndGame() {
   }
   SetMenuEnabled(MenuItem::PAUSEG, false);
   SetMenuEnabled(MenuItem::STOPG, false);
-  for (int n = 1; n <= 9; ++n) SlotOn[n] = 0;
+  for (int n = slot::kCursor; n <= slot::kPauseBlink; ++n) SlotOn[n] = 0;
   EraseStep = 0;
   BonusShow = 0;
   BonusStep = 0;
@@ -203,10 +212,10 @@ void Game::EndGame() {
   OverRow = 1;
   PlaySe(kGameOverWav, 1);
   PlaySe(kClickWav, 1);
-  DrawStartButton(*this, kStartUnlit);
-  DrawPauseButton(*this, kPauseGrey);
-  Refresh(Picture3[4]);
-  ArmSlot(10);
+  DrawStartButton(*this, sprite::kStartRaised);
+  DrawPauseButton(*this, sprite::kPauseDisabled);
+  Refresh(Picture3[panel::kControlBar]);
+  ArmSlot(slot::kOver);
   Os.GameEnded();
 }
 
@@ -218,7 +227,7 @@ void Game::OverTick() {
     if (OverRow == OverTop + 1) {
       OverBreakBase = OverRow;
       BreakFrame = kFirstBreakFrame;
-      SlotInterval[10] = 20;
+      SlotInterval[slot::kOver] = 20;
     }
   } else if (OverRow < OverBreakBase + OverTop) {
     BreakRow(*this, OverTop + OverBreakBase - OverRow);
@@ -232,21 +241,23 @@ void Game::OverTick() {
     Tail();
     return;
   }
-  Refresh(Picture1[0]);
+  Refresh(Picture1[layer::kView]);
 }
 
 void Game::Timer1Tick() {
   if (OverRow == 0) {
     if (Congrats == 0)
-      BitBlt(Picture1[0], 21, 94, 105, 21, Picture2[kGameOverWords], 0, 0, SRCCOPY);
+      BitBlt(Picture1[layer::kView], 21, 94, 105, 21, Picture2[sprite::kGameOverWords], 0, 0,
+             SRCCOPY);
     else
-      BitBlt(Picture1[0], 0, 94, 147, 21, Picture2[kCongratsBanner], 0, 0, SRCCOPY);
+      BitBlt(Picture1[layer::kView], 0, 94, 147, 21, Picture2[sprite::kCongratsBanner], 0, 0,
+             SRCCOPY);
     OverRow = 1;
   } else {
-    BitBlt(Picture1[0], 0, 94, 147, 21, Picture2[kBlackStrip], 0, 0, SRCCOPY);
+    BitBlt(Picture1[layer::kView], 0, 94, 147, 21, Picture2[sprite::kBlankStrip], 0, 0, SRCCOPY);
     OverRow = 0;
   }
-  Refresh(Picture1[0]);
+  Refresh(Picture1[layer::kView]);
 }
 
 }  // namespace mv

@@ -23,11 +23,12 @@ void CopySprite(Game& g, Surface& dst, int x, int y, int sprite) {
 }
 
 void ShowIcons(Game& g) {
-  for (int k = 0; k < kColours; ++k) CopySprite(g, g.Picture3[6], IconX(k), kIconY, k);
+  for (int k = 0; k < kColours; ++k) CopySprite(g, g.Picture3[panel::kGauge], IconX(k), kIconY, k);
 }
 
 void HideIcons(Game& g) {
-  for (int k = 0; k < kColours; ++k) CopySprite(g, g.Picture3[6], IconX(k), kIconY, kEmpty);
+  for (int k = 0; k < kColours; ++k)
+    CopySprite(g, g.Picture3[panel::kGauge], IconX(k), kIconY, kEmpty);
 }
 
 // One pulse step of every collected colour; returns how many colours the gauge holds.
@@ -38,7 +39,7 @@ int PulseIcons(Game& g) {
     i32& step = g.Gauge[2][k];
     if (size == 0) continue;
     g.MakeScaledBlock(k, size);
-    CopySprite(g, g.Picture3[6], IconX(k), kIconY, 42);
+    CopySprite(g, g.Picture3[panel::kGauge], IconX(k), kIconY, sprite::kScratch);
     if (size == 17 || size == 21) step = -step;
     size -= step;
     ++count;
@@ -56,9 +57,9 @@ void CompleteGauge(Game& g) {
 
 // The icons slide out to the right under the arrow, which flashes as they pass.
 void SlideIconsOut(Game& g, i32 step) {
-  Surface& panel = g.Picture3[6];
-  Surface& gauge = g.Picture2[59];
-  BitBlt(panel, 0, 0, 118, 27, gauge, 0, 0, SRCCOPY);
+  Surface& panel = g.Picture3[panel::kGauge];
+  Surface& gauge = g.Picture2[sprite::kGaugeFrame];
+  BitBlt(panel, 0, 0, gauge.Width(), gauge.Height(), gauge, 0, 0, SRCCOPY);
   for (int k = 0; k < kColours; ++k) CopySprite(g, panel, 22 * k + 7 * step - 74, kIconY, k);
   const int colour = step == 28 ? 3 : (step % 2 == 0 ? 11 : 15);
   gauge.SetFillColor(Palette[colour]);
@@ -72,10 +73,10 @@ void FinishPowerUp(Game& g) {
   g.PowerFlash = 0;
   if (g.PowerLevel < kTopLevel) ++g.PowerLevel;
   g.PowerPeak = std::max(g.PowerPeak, g.PowerLevel);
-  g.SlotOn[7] = 0;
-  g.SlotInterval[7] = 100;
-  g.SlotInterval[8] = 100;
-  g.ArmSlot(3);
+  g.SlotOn[slot::kGauge] = 0;
+  g.SlotInterval[slot::kGauge] = 100;
+  g.SlotInterval[slot::kIndicator] = 100;
+  g.ArmSlot(slot::kThrow);
 }
 
 void PowerUpTick(Game& g) {
@@ -83,16 +84,16 @@ void PowerUpTick(Game& g) {
   if (step == 1) {
     g.PlaySe(kPowerUpWav, 0);
     ShowIcons(g);
-    g.SlotOn[3] = 0;  // the waiting block stands still until the power-up is over
+    g.SlotOn[slot::kThrow] = 0;  // the waiting block stands still until the power-up is over
   } else if (step <= 11) {
     if (step % 2 == 0)
       HideIcons(g);
     else
       ShowIcons(g);
     if (step == 10) {
-      g.SlotInterval[7] = 40;
+      g.SlotInterval[slot::kGauge] = 40;
       g.PowerFlash = 7;
-      g.SlotInterval[8] = 50;
+      g.SlotInterval[slot::kIndicator] = 50;
     }
   } else if (step < kLastPowerUpStep) {
     SlideIconsOut(g, step);
@@ -104,10 +105,11 @@ void PowerUpTick(Game& g) {
 }
 
 void DrawLitWindow(Game& g) {
-  Surface& panel = g.Picture3[5];
-  BitBlt(panel, 0, 0, 33, 27, g.Picture2[58], 0, 0, SRCCOPY);
-  BitBlt(panel, 0, 2, 31, 23, g.Picture2[60], 0, 0, SRCCOPY);
-  BitBlt(panel, g.PowerBarX, 2, 3 * g.PowerLevel, 23, g.Picture2[61], g.PowerBarX, 0, SRCCOPY);
+  Surface& panel = g.Picture3[panel::kPower];
+  BitBlt(panel, 0, 0, 33, 27, g.Picture2[sprite::kPowerFrame], 0, 0, SRCCOPY);
+  BitBlt(panel, 0, 2, 31, 23, g.Picture2[sprite::kPowerDim], 0, 0, SRCCOPY);
+  BitBlt(panel, g.PowerBarX, 2, 3 * g.PowerLevel, 23, g.Picture2[sprite::kPowerLit], g.PowerBarX, 0,
+         SRCCOPY);
   if (g.PowerBarX == 0)
     g.PowerBarStep = 1;
   else if (g.PowerBarX >= 31 - 3 * g.PowerLevel)
@@ -117,9 +119,10 @@ void DrawLitWindow(Game& g) {
 
 // A lit band of two rows climbs the letters from their bottom rows to their top rows.
 void DrawScanBand(Game& g) {
-  Surface& panel = g.Picture3[5];
-  BitBlt(panel, 0, 2, 31, 23, g.Picture2[60], 0, 0, SRCCOPY);
-  BitBlt(panel, 0, g.PowerFlash + 2, 31, 2, g.Picture2[61], 0, g.PowerFlash, SRCCOPY);
+  Surface& panel = g.Picture3[panel::kPower];
+  BitBlt(panel, 0, 2, 31, 23, g.Picture2[sprite::kPowerDim], 0, 0, SRCCOPY);
+  BitBlt(panel, 0, g.PowerFlash + 2, 31, 2, g.Picture2[sprite::kPowerLit], 0, g.PowerFlash,
+         SRCCOPY);
   g.PowerFlash = g.PowerFlash == 1 ? 7 : g.PowerFlash - 2;
 }
 
@@ -129,7 +132,7 @@ void Game::StartGauge() {
   if (RunNeed != 3) return;
   for (int k = 0; k < kColours; ++k)
     if (Gauge[1][k] != 0) {
-      ArmSlot(7);
+      ArmSlot(slot::kGauge);
       return;
     }
 }
@@ -138,10 +141,10 @@ void Game::GaugeTick() {
   if (PowerUpStep != 0) {
     PowerUpTick(*this);
   } else {
-    BitBlt(Picture3[6], 0, 0, 118, 27, Picture2[59], 0, 0, SRCCOPY);
+    BitBlt(Picture3[panel::kGauge], 0, 0, 118, 27, Picture2[sprite::kGaugeFrame], 0, 0, SRCCOPY);
     if (PulseIcons(*this) == kColours) CompleteGauge(*this);
   }
-  Refresh(Picture3[6]);
+  Refresh(Picture3[panel::kGauge]);
 }
 
 void Game::PowerIndicatorTick() {
@@ -150,7 +153,7 @@ void Game::PowerIndicatorTick() {
   else
     DrawScanBand(*this);
   DrawPowerLevel();
-  Refresh(Picture3[5]);
+  Refresh(Picture3[panel::kPower]);
 }
 
 }  // namespace mv

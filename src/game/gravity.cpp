@@ -3,16 +3,6 @@
 
 namespace mv {
 
-namespace {
-
-// Double-arrow marks of the block that slides again: image and mask by direction.
-constexpr i32 kDoubleLeftImage = 78;
-constexpr i32 kDoubleLeftMask = 79;
-constexpr i32 kDoubleRightImage = 80;
-constexpr i32 kDoubleRightMask = 81;
-
-}  // namespace
-
 void Game::CompactBoard() {
   for (i32 r = 1; r <= kRows; ++r)
     for (i32 c = 1; c <= kCols; ++c) BoardTmp[r][c] = kEmpty;
@@ -37,18 +27,6 @@ void Game::CompactBoard() {
 
   for (i32 r = 1; r <= kRows; ++r)
     for (i32 c = 1; c <= kCols; ++c) Board[r][c] = BoardTmp[r][c];
-
-  for (i32 c = 1; c <= kCols; ++c)
-    for (i32 r = 1; r <= kRows; ++r)
-      BitBlt(Picture1[1], CellX(c), CellY(r), kCell, kCell, Picture2[Board[r][c]], 0, 0, SRCCOPY);
-
-  // Between the passes of a double arrow the block that will slide again keeps its marks.
-  if ((SlideDir == -2 || SlideDir == 2) && SlidePass == 1) {
-    const bool left = SlideDir < 0;
-    TransparentDraw(Picture1[1], CellX(ThrowCol), CellY(ThrowRow), kCell, kCell,
-                    left ? kDoubleLeftImage : kDoubleRightImage,
-                    left ? kDoubleLeftMask : kDoubleRightMask);
-  }
 }
 
 void Game::FindLandRow() {
@@ -74,14 +52,6 @@ void Game::CheckTopOut() {
   for (i32 c = 1; c <= kCols; ++c)
     if (Board[kRows][c] != kEmpty) ++filled;
   if (filled == kCols && PowerLevel == 0) GameOver = 1;
-}
-
-i32 Game::Settle() {
-  CompactBoard();
-  FindLandRow();
-  DrawCursor();
-  ComposeView();
-  return FallCount;
 }
 
 }  // namespace mv

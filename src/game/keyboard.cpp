@@ -15,7 +15,7 @@ static bool SpaceAccepted(const Game& g) {
 // Conditions under which a held B sets off the bomb; BombActive, ThrowLock and Ready are not
 // tested.
 static bool BombAccepted(const Game& g) {
-  return g.PowerLevel > 0 && g.PowerUpStep == 0 && g.RunNeed == 3 && g.ThrowStage == 0 &&
+  return g.PowerLevel > 0 && g.PowerUpStep == 0 && g.RunNeed == kNormalNeed && g.ThrowStage == 0 &&
          g.SlideStep == 0 && g.EraseStep == 0;
 }
 
@@ -53,15 +53,16 @@ void Game::ReadKeys() {
 
   if (Os.KeyState(VK_SPACE) == kHeld && SpaceAccepted(*this)) {
     ThrowLock = 1;
-    BitBlt(Picture3[2], 0, 0, 54, 27, Picture2[41], 0, 0, SRCCOPY);
-    BitBlt(Picture3[2], 30, 3, 21, 21, Picture2[Piece[2]], 0, 0, SRCCOPY);
+    BitBlt(Picture3[panel::kNext], 0, 0, Picture2[sprite::kNextFrame].Width(),
+           Picture2[sprite::kNextFrame].Height(), Picture2[sprite::kNextFrame], 0, 0, SRCCOPY);
+    BitBlt(Picture3[panel::kNext], 30, 3, 21, 21, Picture2[Piece[2]], 0, 0, SRCCOPY);
     CountThrow();
     BeginThrow();
-    SlotInterval[3] = 20;
+    SlotInterval[slot::kThrow] = kThrowPeriod;
   }
 
   if (Os.KeyState(VK_B) == kHeld && BombAccepted(*this)) {
-    if (Ready == 1) SlotOn[3] = 0;
+    if (Ready == 1) SlotOn[slot::kThrow] = 0;
     if (ColumnFull == 1) {
       NoShade = 1;
       DrawCursor();
@@ -89,7 +90,7 @@ std::optional<std::uint32_t> Game::KeyDueIn() {
   if (Os.KeyState(VK_SPACE) == kHeld && SpaceAccepted(*this)) return 0;
   // Holding B through the bomb changes nothing, except that it stops a block promoted meanwhile.
   if (Os.KeyState(VK_B) == kHeld && BombAccepted(*this) &&
-      (BombActive == 0 || (Ready == 1 && SlotOn[3] == -1)))
+      (BombActive == 0 || (Ready == 1 && SlotOn[slot::kThrow] == -1)))
     return 0;
   return due;
 }

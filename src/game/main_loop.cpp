@@ -4,7 +4,9 @@
 
 namespace mv {
 
-Game::Game(Platform& platform) : Os(platform) { CreateSurfaces(); }
+Game::Game(Platform& platform) : Os(platform) {
+  CreateSurfaces();
+}
 
 void Game::ArmSlot(int n) {
   SlotOn[n] = -1;
@@ -36,7 +38,7 @@ void Game::FireSlot(int n) {
     case 6: PopupTick(); break;
     case 7: GaugeTick(); break;
     case 8:
-      if (RunNeed == 2)
+      if (RunNeed == kBonusNeed)
         CountdownTick();
       else
         PowerIndicatorTick();
@@ -62,11 +64,11 @@ void Game::Heartbeat() {
 void Game::Tail() {
   if (Aborted == 1) {
     PlaySe(kClickWav, 0);
-    TransparentDraw(Picture3[4], 0, 0, 33, 19, 36, 68);
-    Refresh(Picture3[4]);
+    TransparentDraw(Picture3[panel::kControlBar], 0, 0, 33, 19, 36, 68);
+    Refresh(Picture3[panel::kControlBar]);
   }
   OverRow = 0;
-  SlotOn[10] = 0;
+  SlotOn[slot::kOver] = 0;
   Timer1Enabled = true;
   Timer1Last = Now();
   InPlay = 0;

@@ -11,7 +11,6 @@ namespace {
 
 // Cells a run needs beyond its first outside the bonus period; only then are colours collected
 // and the throw relieved.
-constexpr i32 kNormalNeed = 3;
 constexpr i32 kPopupPoints = 500;
 
 // One line of the well as the scan sees it: cells 1 to n, the cell after the last (a wall), and
@@ -159,12 +158,12 @@ Line DiagonalLine(Game& g, i32 d, i32 rowStep) {
 void ApplyRelief(Game& g) {
   if (g.DropInterval <= 260) {
     g.DropInterval = g.BaseInterval + 40;
-    g.SlotInterval[3] = g.DropInterval;
+    g.SlotInterval[slot::kThrow] = g.DropInterval;
   } else {
     g.DropInterval = 300;
   }
   g.ReliefLeft = 5;
-  g.SlotLast[3] = g.Now();
+  g.SlotLast[slot::kThrow] = g.Now();
 }
 
 }  // namespace

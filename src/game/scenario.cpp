@@ -17,8 +17,7 @@ void ApplyScenario(Game& g, const Replay& r) {
   for (const auto& [row, cells] : r.well)
     for (int c = 1; c <= kCols; ++c) {
       g.Board[row][c] = CellOfLetter(cells[static_cast<size_t>(c - 1)]);
-      BitBlt(g.Picture1[1], CellX(c), CellY(row), kCell, kCell, g.Picture2[g.Board[row][c]], 0, 0,
-             SRCCOPY);
+      g.DrawBoardCell(row, c);
     }
   for (const auto& [name, value] : r.sets)
     if (i32* v = NumericVariable(g, name)) *v = value;

@@ -50,10 +50,7 @@ void Game::CommitSlide() {
   ThrowCol = SlideDestination(ThrowCol);
   const bool lastPass = SlideDir == -1 || SlideDir == 1 || SlidePass == 2;
   if (!lastPass) return;
-  const i32 plain = PlainCode(SlideRow[ThrowCol]);
-  Board[ThrowRow][ThrowCol] = plain;
-  BitBlt(Picture1[1], CellX(ThrowCol), CellY(ThrowRow), kCell, kCell, Picture2[plain], 0, 0,
-         SRCCOPY);
+  Board[ThrowRow][ThrowCol] = PlainCode(SlideRow[ThrowCol]);
 }
 
 }  // namespace mv

@@ -41,7 +41,7 @@ int OverlayMask(i32 slideDir) {
 void DrawArrowOverlay(Game& g, const BlockPiece& p, int y) {
   const int mask = OverlayMask(g.SlideDir);
   const int image = g.SlideStep % 2 == 1 ? 63 : mask - 1;
-  g.TransparentDraw(g.Picture1[1], p.dstX, y, p.width, kCell, image, mask, p.srcX, 0);
+  g.TransparentDraw(g.Picture1[layer::kBoard], p.dstX, y, p.width, kCell, image, mask, p.srcX, 0);
 }
 
 void DrawMovingBlock(Game& g, int c, i32 code, int y) {
@@ -57,7 +57,7 @@ void DrawMovingBlock(Game& g, int c, i32 code, int y) {
     pieces[0] = {0, kCell, CellX(c) + (left ? -d : d)};
   }
   for (int i = 0; i < count; ++i)
-    BitBlt(g.Picture1[1], pieces[i].dstX, y, pieces[i].width, kCell, g.Picture2[code],
+    BitBlt(g.Picture1[layer::kBoard], pieces[i].dstX, y, pieces[i].width, kCell, g.Picture2[code],
            pieces[i].srcX, 0, SRCCOPY);
   if (!IsArrow(code)) return;
   for (int i = 0; i < count; ++i) DrawArrowOverlay(g, pieces[i], y);
@@ -68,12 +68,13 @@ void DrawMovingBlock(Game& g, int c, i32 code, int y) {
 void DrawSlideStep(Game& g) {
   if (g.SlideStep == 1 && g.SlidePass == 1 && g.PowerUpStep == 0) g.PlaySe(kSlideWav, 0);
   const int y = CellY(g.ThrowRow);
-  BitBlt(g.Picture1[1], 0, y, kStripW, kCell, g.Picture2[48], 0, 0, SRCCOPY);
+  BitBlt(g.Picture1[layer::kBoard], 0, y, kStripW, kCell, g.Picture2[sprite::kBlankStrip], 0, 0,
+         SRCCOPY);
   for (int c = 1; c <= kCols; ++c) {
     const i32 code = g.BoardSnap[g.ThrowRow][c];
     if (code == kEmpty) continue;
     if (g.SlideMask[c] == 0)
-      BitBlt(g.Picture1[1], CellX(c), y, kCell, kCell, g.Picture2[code], 0, 0, SRCCOPY);
+      BitBlt(g.Picture1[layer::kBoard], CellX(c), y, kCell, kCell, g.Picture2[code], 0, 0, SRCCOPY);
     else
       DrawMovingBlock(g, c, code, y);
   }
@@ -88,6 +89,7 @@ void PlayFallSound(Game& g, i32 fell) {
 void EndPass(Game& g) {
   const bool lastPass = g.SlideDir == -1 || g.SlideDir == 1 || g.SlidePass == 2;
   g.CommitSlide();
+  if (lastPass) g.DrawBoardCell(g.ThrowRow, g.ThrowCol);
   PlayFallSound(g, g.Settle());
   if (lastPass) {
     g.FindLandRow();
@@ -104,6 +106,16 @@ void EndPass(Game& g) {
 }
 
 }  // namespace
+
+// Gravity after a push, shown at once with the cursor in its new landing cell.
+i32 Game::Settle() {
+  CompactBoard();
+  DrawBoardLayer();
+  FindLandRow();
+  DrawCursor();
+  ComposeView();
+  return FallCount;
+}
 
 void Game::SlideTick() {
   if (SlideStep == 0) {
@@ -122,14 +134,14 @@ void Game::SlideTick() {
 }
 
 void Game::ResolveLanding() {
-  SlotOn[4] = 0;
+  SlotOn[slot::kSlide] = 0;
   ++Chain;
   FindRuns();
   if (Matched == 1) {
     EraseStep = 1;
     const i32 tick = Now();
-    SlotOn[5] = SlotOn[6] = -1;
-    SlotLast[5] = SlotLast[6] = tick;
+    SlotOn[slot::kErase] = SlotOn[slot::kPopups] = -1;
+    SlotLast[slot::kErase] = SlotLast[slot::kPopups] = tick;
     return;
   }
   CheckTopOut();
@@ -143,7 +155,7 @@ void Game::ResolveLanding() {
     SlidePass = 0;
   }
   Chain = 1;
-  ArmSlot(2);
+  ArmSlot(slot::kPromote);
 }
 
 }  // namespace mv

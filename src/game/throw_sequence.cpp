@@ -7,8 +7,8 @@ namespace mv {
 
 namespace {
 
-constexpr int kPanelW = 54;
-constexpr int kPanelH = 27;
+constexpr int kPanelW = panel::kPlaces[panel::kNext].w;
+constexpr int kPanelH = panel::kPlaces[panel::kNext].h;
 constexpr int kLeftPlace = 3;    // where a thrown block shrinks and warps
 constexpr int kRightPlace = 30;  // where the next block is shown
 constexpr int kPlaceY = 3;
@@ -19,9 +19,9 @@ constexpr i32 kShrink = 1;
 constexpr i32 kWarp = 2;
 constexpr i32 kGrow = 3;
 
-constexpr i32 kThrowPeriod = 20;
-constexpr i32 kFirstWarpFrame = 43;
-constexpr i32 kWarpDone = 47;
+// The warp shows its frames one per step and ends on the step after the last.
+constexpr i32 kFirstWarpFrame = sprite::kFirstWarp;
+constexpr i32 kWarpDone = sprite::kLastWarp + 1;
 
 void Blit(Surface& dst, int x, int y, const Surface& sprite, Rop rop = SRCCOPY) {
   BitBlt(dst, x, y, kCell, kCell, sprite, 0, 0, rop);
@@ -30,12 +30,12 @@ void Blit(Surface& dst, int x, int y, const Surface& sprite, Rop rop = SRCCOPY) 
 // One pixel to the left per period, drawn over the dimmed next block; at the left place the block
 // is thrown without waiting for Space.
 void PreviewStep(Game& g) {
-  Surface& panel = g.Picture3[2];
-  BitBlt(panel, 0, 0, kPanelW, kPanelH, g.Picture2[41], 0, 0, SRCCOPY);
+  Surface& panel = g.Picture3[panel::kNext];
+  BitBlt(panel, 0, 0, kPanelW, kPanelH, g.Picture2[sprite::kNextFrame], 0, 0, SRCCOPY);
   g.MakeScaledBlock(g.Piece[2], 19);
-  Blit(panel, kRightPlace, kPlaceY, g.Picture2[42]);
-  g.Picture2[47].SetBackColor(Palette[7]);
-  Blit(panel, kRightPlace, kPlaceY, g.Picture2[47], SRCAND);
+  Blit(panel, kRightPlace, kPlaceY, g.Picture2[sprite::kScratch]);
+  g.Picture2[sprite::kShade].SetBackColor(Palette[7]);
+  Blit(panel, kRightPlace, kPlaceY, g.Picture2[sprite::kShade], SRCAND);
   Blit(panel, g.PreviewX, kPlaceY, g.Picture2[g.Piece[1]]);
   g.Refresh(panel);
   // The edge line goes in after the refresh: it shows with the panel's next repaint.
@@ -46,20 +46,20 @@ void PreviewStep(Game& g) {
   g.CountThrow();
   g.BeginThrow();
   g.ThrowLock = 1;
-  g.SlotInterval[3] = kThrowPeriod;
+  g.SlotInterval[slot::kThrow] = kThrowPeriod;
 }
 
 void ShrinkStep(Game& g) {
-  Surface& panel = g.Picture3[2];
+  Surface& panel = g.Picture3[panel::kNext];
   if (g.StageStep > 2) {
     g.StageStep -= 2;
     g.MakeScaledBlock(g.Piece[1], g.StageStep);
-    Blit(panel, kLeftPlace, kPlaceY, g.Picture2[42]);
+    Blit(panel, kLeftPlace, kPlaceY, g.Picture2[sprite::kScratch]);
     g.Refresh(panel);
     return;
   }
   if (g.PowerUpStep == 0) g.PlaySe(kSetWav, 0);
-  g.Picture2[42].SetBackColor(Palette[0]);
+  g.Picture2[sprite::kScratch].SetBackColor(Palette[0]);
   g.ThrowStage = kWarp;
   g.StageStep = kFirstWarpFrame;
 }
@@ -67,7 +67,7 @@ void ShrinkStep(Game& g) {
 // The end of the warp: the panel is tidied, and the block either enters the well or, when its
 // column was full at the throw, ends the game without touching the well.
 void EndWarp(Game& g) {
-  Surface& panel = g.Picture3[2];
+  Surface& panel = g.Picture3[panel::kNext];
   Blit(panel, kRightPlace, kPlaceY, g.Picture2[g.Piece[2]]);
   Blit(panel, kLeftPlace, kPlaceY, g.Picture2[kEmpty]);
   g.Refresh(panel);
@@ -79,7 +79,7 @@ void EndWarp(Game& g) {
   g.ThrowActive = 0;
   g.ThrowStage = kGrow;
   g.StageStep = -1;
-  Blit(g.Picture1[1], CellX(g.ThrowCol), CellY(g.ThrowRow), g.Picture2[kEmpty]);
+  Blit(g.Picture1[layer::kBoard], CellX(g.ThrowCol), CellY(g.ThrowRow), g.Picture2[kEmpty]);
   g.ComposeView();
   g.Board[g.ThrowRow][g.ThrowCol] = g.Piece[1];
   g.FindLandRow();
@@ -87,8 +87,8 @@ void EndWarp(Game& g) {
 
 void WarpStep(Game& g) {
   if (g.StageStep < kWarpDone) {
-    Blit(g.Picture3[2], kLeftPlace, kPlaceY, g.Picture2[g.StageStep]);
-    g.Refresh(g.Picture3[2]);
+    Blit(g.Picture3[panel::kNext], kLeftPlace, kPlaceY, g.Picture2[g.StageStep]);
+    g.Refresh(g.Picture3[panel::kNext]);
     ++g.StageStep;
     return;
   }
@@ -98,8 +98,8 @@ void WarpStep(Game& g) {
 // The block is in the well already; the slide sequence takes over from here.
 void Land(Game& g) {
   g.ThrowStage = kPreview;
-  g.SlotOn[3] = 0;
-  g.SlotInterval[3] = g.DropInterval;
+  g.SlotOn[slot::kThrow] = 0;
+  g.SlotInterval[slot::kThrow] = g.DropInterval;
   g.SlideDir = SlideOf(g.Board[g.ThrowRow][g.ThrowCol]);
   if (g.SlideDir != 0) {
     g.SnapBoard();
@@ -109,14 +109,15 @@ void Land(Game& g) {
     g.SlideStep = 0;
   }
   g.SlidePass = 1;
-  g.ArmSlot(4);
+  g.ArmSlot(slot::kSlide);
 }
 
 void GrowStep(Game& g) {
   if (g.StageStep < kCell) {
     g.StageStep += 2;
     g.MakeScaledBlock(g.Piece[1], g.StageStep);
-    Blit(g.Picture1[1], CellX(g.ThrowCol), CellY(g.ThrowRow), g.Picture2[42]);
+    Blit(g.Picture1[layer::kBoard], CellX(g.ThrowCol), CellY(g.ThrowRow),
+         g.Picture2[sprite::kScratch]);
     g.ComposeView();
     return;
   }
@@ -126,7 +127,7 @@ void GrowStep(Game& g) {
 }  // namespace
 
 void Game::MakeScaledBlock(i32 code, i32 size) {
-  Surface& tile = Picture2[42];
+  Surface& tile = Picture2[sprite::kScratch];
   tile.SetBackColor(Palette[0]);
   const int at = (kCell - size) / 2;
   tile.PaintScaled(Picture2[code], at, at, size, size);
@@ -136,10 +137,10 @@ void Game::PromoteTick() {
   Piece[1] = Piece[2];
   NextCode();
   Piece[2] = NewCode;
-  SlotOn[2] = 0;
+  SlotOn[slot::kPromote] = 0;
   Ready = 1;
   PreviewX = kRightPlace;
-  ArmSlot(3);
+  ArmSlot(slot::kThrow);
   ThrowLock = 0;
 }
 

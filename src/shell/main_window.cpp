@@ -45,7 +45,7 @@ MainWindow::MainWindow(const ShellOptions& options) : game_(platform_), driver_(
   platform_.onGameEnded = [this] { RecordGame(); };
   gamepad_.onKey = [this](int vk, bool down) { KeyInput(vk, KeySource::Gamepad, down); };
   gamepad_.onStart = [this] { GamepadStart(); };
-  gamepad_.inPlay = [this] { return game_.LoopActive; };
+  gamepad_.inPlay = [this] { return !BetweenGames(game_.Phase()); };
   connect(view_, &ClientView::PanelMouse, this, &MainWindow::OnPanelMouse);
 
   Load(options);
@@ -66,7 +66,7 @@ void MainWindow::Load(const ShellOptions& options) {
   ApplySeFlag(game_);
   view_->SetScale(ReadScale(settings_.readPath));
   // Reads the colour depth through the platform and leaves the game idle.
-  game_.StartupDrawing();
+  game_.Load();
 
   if (!options.soundFolders.empty()) player_.Load(options.soundFolders);
   // A synchronous sound holds the game for its length, and the game clock moves on by exactly
@@ -138,10 +138,10 @@ void MainWindow::Command(MenuItem item) {
   ReplayEvent e = Input(ReplayEvent::Kind::Menu);
   e.item = item;
   Notify(e);
-  const bool idle = !game_.LoopActive;
+  const bool idle = BetweenGames(game_.Phase());
   game_.MenuClick(item);
   SyncMenu(item);
-  if (idle && game_.LoopActive && onGameStart) onGameStart();
+  if (idle && game_.Phase() == GamePhase::Playing && onGameStart) onGameStart();
   if (item == MenuItem::VERSION) ShowVersion();
   driver_.Poke();
 }
@@ -153,7 +153,7 @@ void MainWindow::Notify(ReplayEvent event) {
 // The box is modal: a running game stands still until it closes, then every animation goes on
 // where it stood. Between games the end banner keeps blinking, as the window's own timer does.
 void MainWindow::ShowVersion() {
-  const bool freeze = game_.LoopActive;
+  const bool freeze = !BetweenGames(game_.Phase());
   if (freeze) driver_.Suspend(true);
   auto* box = new VersionDialog(this, [this] {
     driver_.BeforeEvent();
@@ -221,12 +221,12 @@ void MainWindow::OnPanelMouse(int kind, int panel, int x, int y) {
     e.y = y;
     Notify(e);
   }
-  const bool idle = !game_.LoopActive;
+  const bool idle = BetweenGames(game_.Phase());
   if (kind == 0) game_.MouseDown(panel, x, y);
   if (kind == 2) game_.MouseUp(panel, x, y);
   if (kind == 1 && (panel == 1 || panel == 3 || panel == 4))
     view_->SetPanelToolTip(panel, QString::fromStdString(game_.ToolTip(panel, x)));
-  if (idle && game_.LoopActive && onGameStart) onGameStart();
+  if (idle && game_.Phase() == GamePhase::Playing && onGameStart) onGameStart();
   driver_.Poke();
 }
 

@@ -13,13 +13,13 @@ namespace {
 
 constexpr int kDigitW = 11;
 constexpr int kDigitH = 16;
-constexpr int kDigitMask = 57;
-constexpr int kScoreStrip = 54;
-constexpr int kHighStrip = 55;
-constexpr int kPanelStrip = 56;
-constexpr int kPopupStrip = 83;
+constexpr int kDigitMask = sprite::kDigitMask;
+constexpr int kScoreStrip = sprite::kScoreDigits;
+constexpr int kHighStrip = sprite::kHighDigits;
+constexpr int kPanelStrip = sprite::kPanelDigits;
+constexpr int kPopupStrip = sprite::kPopupDigits;
 constexpr int kScorePlaces = 8;
-constexpr int kPanelW = 33;
+constexpr int kPowerW = panel::kPlaces[panel::kPower].w;
 
 // Draws the digit character ch; any other character draws nothing, so whatever the caller laid
 // under it stays visible.
@@ -87,7 +87,7 @@ void Game::DrawDigit(Surface& dst, int strip, int digit, int x, int y) {
 }
 
 void Game::DrawScore() {
-  Surface& display = Picture3[1];
+  Surface& display = Picture3[panel::kScore];
   CopyWindowBackground(display);
   const bool high = ShowHigh == 1;
   const std::string text = high ? Trimmed(HighScore) : std::to_string(Score);
@@ -105,19 +105,20 @@ void Game::DrawScore() {
 }
 
 void Game::DrawPowerLevel() {
-  Surface& panel = Picture3[5];
+  Surface& panel = Picture3[panel::kPower];
   const std::string level = std::to_string(PowerLevel);
   const int n = static_cast<int>(level.size()) + 1;  // the sign takes one place
-  const double b = (kPanelW - kDigitW * n) / 2.0;
+  const double b = (kPowerW - kDigitW * n) / 2.0;
   const int y = RoundHalfEven(8.5);
-  TransparentDraw(panel, RoundHalfEven(b), y, kDigitW, kDigitH, 64, 65);
+  TransparentDraw(panel, RoundHalfEven(b), y, kDigitW, kDigitH, sprite::kTimesSign,
+                  sprite::kTimesMask);
   for (int i = 2; i <= n; ++i)
     DrawDigitChar(*this, panel, kPanelStrip, level[static_cast<size_t>(i - 2)],
                   RoundHalfEven(b + kDigitW * (i - 1)), y);
 }
 
 void Game::DrawPopups() {
-  Surface& view = Picture1[0];
+  Surface& view = Picture1[layer::kView];
   if (EraseStep >= 1 && EraseStep <= 8) {
     const int w = Wobble(PopupRise);
     const i32 count = std::clamp<i32>(PopupCount, 0, kMaxPopups);
@@ -146,13 +147,13 @@ void Game::DrawPopups() {
 }
 
 void Game::DrawCountdownDigits(i32 t) {
-  Surface& panel = Picture3[5];
-  BitBlt(panel, 0, 0, kPanelW, 27, Picture2[58], 0, 0, SRCCOPY);
+  Surface& panel = Picture3[panel::kPower];
+  BitBlt(panel, 0, 0, kPowerW, panel.Height(), Picture2[sprite::kPowerFrame], 0, 0, SRCCOPY);
   const std::string digits = std::to_string(t);
   const int k = static_cast<int>(digits.size());
   for (int j = 1; j <= k; ++j)
     DrawDigitChar(*this, panel, kPanelStrip, digits[static_cast<size_t>(j - 1)],
-                  RoundHalfEven(kDigitW * (j - 1) + (kPanelW - kDigitW * k) / 2.0),
+                  RoundHalfEven(kDigitW * (j - 1) + (kPowerW - kDigitW * k) / 2.0),
                   RoundHalfEven(5.5));
 }
 

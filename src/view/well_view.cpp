@@ -7,19 +7,19 @@ namespace mv {
 
 namespace {
 
-constexpr int kViewW = 147;
-constexpr int kViewH = 210;
+constexpr int kViewW = layer::kWellW;
+constexpr int kViewH = layer::kWellH;
 
 // The bomb box and the pause text, centred in the view.
 constexpr int kBoxX = 16;
 constexpr int kBoxY = 58;
-constexpr int kBoxW = 115;
-constexpr int kBoxH = 94;
+constexpr int kBoxW = layer::kBoxW;
+constexpr int kBoxH = layer::kBoxH;
 constexpr int kPauseW = 63;
 constexpr int kPauseH = 21;
 
 bool IsSprite(i32 n) {
-  return n >= 0 && n <= 84;
+  return n >= 0 && n < sprite::kCount;
 }
 bool InWell(i32 row, i32 col) {
   return row >= 1 && row <= kRows && col >= 1 && col <= kCols;
@@ -28,7 +28,8 @@ bool InWell(i32 row, i32 col) {
 // Puts sprite n opaquely into the board layer at cell (col, row).
 void CopyToCell(Game& g, i32 n, i32 row, i32 col) {
   if (!IsSprite(n) || !InWell(row, col)) return;
-  BitBlt(g.Picture1[1], CellX(col), CellY(row), kCell, kCell, g.Picture2[n], 0, 0, SRCCOPY);
+  BitBlt(g.Picture1[layer::kBoard], CellX(col), CellY(row), kCell, kCell, g.Picture2[n], 0, 0,
+         SRCCOPY);
 }
 
 void RestoreCell(Game& g, i32 row, i32 col) {
@@ -46,11 +47,11 @@ void ShadeFullColumn(Game& g) {
     if (!ErasingCell(g, row, col)) RestoreCell(g, row, col);
   if (g.NoShade != 0) return;
   const i32 l = g.PulseLevel;
-  Surface& shade = g.Picture2[47];
+  Surface& shade = g.Picture2[sprite::kShade];
   shade.SetBackColor(Rgb(l, l, l));
   for (i32 row = 1; row <= kRows; ++row)
     if (!ErasingCell(g, row, col))
-      BitBlt(g.Picture1[1], CellX(col), CellY(row), kCell, kCell, shade, 0, 0, SRCAND);
+      BitBlt(g.Picture1[layer::kBoard], CellX(col), CellY(row), kCell, kCell, shade, 0, 0, SRCAND);
 }
 
 void DrawFreeCursor(Game& g) {
@@ -69,23 +70,39 @@ void DrawFreeCursor(Game& g) {
 
 }  // namespace
 
+void Game::DrawBoardLayer() {
+  for (i32 c = 1; c <= kCols; ++c)
+    for (i32 r = 1; r <= kRows; ++r) RestoreCell(*this, r, c);
+  // Between the passes of a double arrow the block that will slide again keeps its marks.
+  if ((SlideDir == -2 || SlideDir == 2) && SlidePass == 1) {
+    const bool left = SlideDir < 0;
+    TransparentDraw(Picture1[layer::kBoard], CellX(ThrowCol), CellY(ThrowRow), kCell, kCell,
+                    left ? sprite::kDoubleLeftOverlay : sprite::kDoubleRightOverlay,
+                    left ? sprite::kDoubleLeftOverlayMask : sprite::kDoubleRightOverlayMask);
+  }
+}
+
+void Game::DrawBoardCell(i32 row, i32 col) {
+  RestoreCell(*this, row, col);
+}
+
 void Game::ComposeView() {
-  Surface& view = Picture1[0];
-  BitBlt(view, 0, 0, kViewW, kViewH, Picture1[1], 0, 0, SRCCOPY);
+  Surface& view = Picture1[layer::kView];
+  BitBlt(view, 0, 0, kViewW, kViewH, Picture1[layer::kBoard], 0, 0, SRCCOPY);
   if (EraseStep >= 1 && EraseStep <= 8) DrawPopups();
   if (BonusShow == 1) DrawPopups();
   if (BombActive == 1) {
-    BitBlt(view, 0, 0, kViewW, kViewH, Picture1[2], 0, 0, SRCAND);
-    BitBlt(view, kBoxX, kBoxY, kBoxW, kBoxH, Picture1[3], 0, 0, SRCINVERT);
-    BitBlt(view, kBoxX, kBoxY, kBoxW, kBoxH, Picture1[5], 0, 0, SRCERASE);
-    BitBlt(view, kBoxX, kBoxY, kBoxW, kBoxH, Picture1[4], 0, 0, SRCINVERT);
+    BitBlt(view, 0, 0, kViewW, kViewH, Picture1[layer::kDim], 0, 0, SRCAND);
+    BitBlt(view, kBoxX, kBoxY, kBoxW, kBoxH, Picture1[layer::kBombTint], 0, 0, SRCINVERT);
+    BitBlt(view, kBoxX, kBoxY, kBoxW, kBoxH, Picture1[layer::kBombFrameMask], 0, 0, SRCERASE);
+    BitBlt(view, kBoxX, kBoxY, kBoxW, kBoxH, Picture1[layer::kBombFrame], 0, 0, SRCINVERT);
     DrawBomb();
   }
   if (Paused == 1) {
-    BitBlt(view, 0, 0, kViewW, kViewH, Picture1[2], 0, 0, SRCAND);
+    BitBlt(view, 0, 0, kViewW, kViewH, Picture1[layer::kDim], 0, 0, SRCAND);
     if (PauseBlink == 0)
       TransparentDraw(view, (kViewW - kPauseW) / 2, RoundHalfEven((kViewH - kPauseH) / 2.0),
-                      kPauseW, kPauseH, 69, 70);
+                      kPauseW, kPauseH, sprite::kPauseWord, sprite::kPauseWordMask);
   }
   Refresh(view);
 }

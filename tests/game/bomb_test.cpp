@@ -25,9 +25,9 @@ struct BombRig : Sim {
     game.PowerLevel = 1;
     game.Chain = 1;
     game.Ready = 1;
-    game.SlotInterval[3] = 300;
-    game.SlotInterval[8] = 100;
-    game.ArmSlot(8);
+    game.SlotInterval[slot::kThrow] = 300;
+    game.SlotInterval[slot::kIndicator] = 100;
+    game.ArmSlot(slot::kIndicator);
   }
   void PressBomb() {
     Press(VK_B);
@@ -57,17 +57,17 @@ TEST(BombKey, IsRefusedWhileAnythingForbidsIt) {
   };
   for (const Case& c : cases) {
     BombRig s;
-    s.game.ArmSlot(3);
+    s.game.ArmSlot(slot::kThrow);
     c.set(s.game);
     s.PressBomb();
     EXPECT_EQ(s.game.BombActive, 0) << c.what;
-    EXPECT_EQ(s.game.SlotOn[3], -1) << c.what;
+    EXPECT_EQ(s.game.SlotOn[slot::kThrow], -1) << c.what;
   }
   BombRig s;
-  s.game.ArmSlot(3);
+  s.game.ArmSlot(slot::kThrow);
   s.PressBomb();
   EXPECT_EQ(s.game.BombActive, 1);
-  EXPECT_EQ(s.game.SlotOn[3], 0) << "the waiting block stops";
+  EXPECT_EQ(s.game.SlotOn[slot::kThrow], 0) << "the waiting block stops";
   EXPECT_EQ(s.game.PowerLevel, 1) << "the level is paid at the end";
 }
 
@@ -91,7 +91,7 @@ TEST(DrawBomb, DrawsTheOutlinesOfEachStepInWhite) {
   };
   for (const OutlineCase& c : cases) {
     BombRig s;
-    Surface& view = s.game.Picture1[0];
+    Surface& view = s.game.Picture1[layer::kView];
     view.Clear();
     s.game.BombActive = 1;
     s.game.BombStep = c.step;
@@ -131,8 +131,8 @@ TEST(EndBomb, PaysALevelAndOpensTheBonusPeriod) {
     BombRig s;
     s.game.PowerLevel = c.level;
     s.game.PowerBarX = c.barX;
-    s.game.ArmSlot(3);
-    s.game.SlotOn[3] = 0;
+    s.game.ArmSlot(slot::kThrow);
+    s.game.SlotOn[slot::kThrow] = 0;
     s.os.now += 500;
     s.EndNow();
     EXPECT_EQ(s.game.BombActive, 0);
@@ -141,34 +141,34 @@ TEST(EndBomb, PaysALevelAndOpensTheBonusPeriod) {
     EXPECT_EQ(s.game.PowerBarX, c.barAfter);
     EXPECT_EQ(s.game.RunNeed, 2);
     EXPECT_EQ(s.game.BonusTime, 10);
-    EXPECT_EQ(s.game.SlotInterval[8], 1);
+    EXPECT_EQ(s.game.SlotInterval[slot::kIndicator], 1);
     // Nothing to erase: the waiting block goes on with a fresh period.
     EXPECT_EQ(s.game.EraseStep, 0);
     EXPECT_EQ(s.game.Chain, 1);
-    EXPECT_EQ(s.game.SlotOn[3], -1);
-    EXPECT_EQ(static_cast<std::uint32_t>(s.game.SlotLast[3]), s.os.now);
+    EXPECT_EQ(s.game.SlotOn[slot::kThrow], -1);
+    EXPECT_EQ(static_cast<std::uint32_t>(s.game.SlotLast[slot::kThrow]), s.os.now);
   }
 }
 
 TEST(EndBomb, RunsOfThreeVanishAsAChainScoredWithChain2) {
   BombRig s;
-  s.game.SlotOn[3] = 0;
+  s.game.SlotOn[slot::kThrow] = 0;
   for (int c = 2; c <= 4; ++c) s.game.Board[1][c] = 1;
   s.EndNow();
   ASSERT_EQ(s.game.Matched, 1);
   EXPECT_EQ(s.game.Chain, 2);
   EXPECT_GT(s.game.Score, 0);
   EXPECT_EQ(s.game.EraseStep, 1);
-  EXPECT_EQ(s.game.SlotOn[5], -1);
-  EXPECT_EQ(s.game.SlotOn[6], -1);
-  EXPECT_EQ(s.game.SlotLast[5], s.game.SlotLast[6]);
-  EXPECT_EQ(s.game.SlotOn[3], 0) << "the waiting block waits for the chain's end";
+  EXPECT_EQ(s.game.SlotOn[slot::kErase], -1);
+  EXPECT_EQ(s.game.SlotOn[slot::kPopups], -1);
+  EXPECT_EQ(s.game.SlotLast[slot::kErase], s.game.SlotLast[slot::kPopups]);
+  EXPECT_EQ(s.game.SlotOn[slot::kThrow], 0) << "the waiting block waits for the chain's end";
   for (int c = 2; c <= 4; ++c) EXPECT_EQ(s.game.EraseMark[1][c], 1);
   const i32 scored = s.game.Score;
   ASSERT_TRUE(s.RunUntil([&] { return s.game.EraseStep == 0; }, 5000));
   for (int c = 2; c <= 4; ++c) EXPECT_EQ(s.game.Board[1][c], kEmpty);
   EXPECT_EQ(s.game.Score, scored);
-  EXPECT_EQ(s.game.SlotOn[3], -1);
+  EXPECT_EQ(s.game.SlotOn[slot::kThrow], -1);
 }
 
 // Every change of the countdown: when it happened after the bomb's end, and the value it left.
@@ -191,7 +191,7 @@ TEST(BonusPeriod, CountsTenToZeroAndThenGivesThePanelBack) {
       {1, 9},    {1001, 8}, {2001, 7}, {3001, 6}, {4001, 5},   {5001, 4},
       {6001, 3}, {7001, 2}, {8001, 1}, {9001, 0}, {10001, -1}, {11001, 3}};
   EXPECT_EQ(CountDown(s), expected);  // the last entry: RunNeed back to 3
-  EXPECT_EQ(s.game.SlotInterval[8], 100);
+  EXPECT_EQ(s.game.SlotInterval[slot::kIndicator], 100);
   const i32 bar = s.game.PowerBarX;
   s.Advance(99);
   EXPECT_EQ(s.game.PowerBarX, bar);
@@ -202,11 +202,11 @@ TEST(BonusPeriod, CountsTenToZeroAndThenGivesThePanelBack) {
 TEST(BonusPeriod, ShowsTheCountInThePowerPanel) {
   BombRig s;
   // Each digit of the strip in a colour of its own, so the panel tells which digit stands where.
-  Surface& strip = s.game.Picture2[56];
+  Surface& strip = s.game.Picture2[sprite::kPanelDigits];
   auto colourOf = [](int d) { return Rgb(20 * d + 10, 200, 100); };
   for (int y = 0; y < strip.Height(); ++y)
     for (int x = 0; x < strip.Width(); ++x) strip.SetPixel(x, y, colourOf(x / 11));
-  const Surface& panel = s.game.Picture3[5];
+  const Surface& panel = s.game.Picture3[panel::kPower];
   auto digitAt = [&](int d, int x) { return panel.GetPixel(x + 5, 6 + 8) == colourOf(d); };
 
   s.EndNow();
@@ -217,21 +217,21 @@ TEST(BonusPeriod, ShowsTheCountInThePowerPanel) {
   for (int t = 9; t >= 0; --t) {
     s.Advance(1000);
     EXPECT_TRUE(digitAt(t, 11)) << t;
-    EXPECT_EQ(panel.GetPixel(10, 14), s.game.Picture2[58].GetPixel(10, 14)) << t;
-    EXPECT_EQ(panel.GetPixel(22, 14), s.game.Picture2[58].GetPixel(22, 14)) << t;
+    EXPECT_EQ(panel.GetPixel(10, 14), s.game.Picture2[sprite::kPowerFrame].GetPixel(10, 14)) << t;
+    EXPECT_EQ(panel.GetPixel(22, 14), s.game.Picture2[sprite::kPowerFrame].GetPixel(22, 14)) << t;
   }
 }
 
 TEST(BonusPeriod, APauseLengthensIt) {
   BombRig s;
   s.Start();
-  s.game.SlotOn[2] = 0;
+  s.game.SlotOn[slot::kPromote] = 0;
   s.game.PowerLevel = 1;
   s.EndNow();
   const std::uint32_t end = s.os.now;
   s.Advance(3500);
   s.game.PauseTrigger();
-  ASSERT_EQ(s.game.SlotOn[8], 0);
+  ASSERT_EQ(s.game.SlotOn[slot::kIndicator], 0);
   const i32 shown = s.game.BonusTime;
   s.Advance(5000);
   EXPECT_EQ(s.game.BonusTime, shown) << "the countdown stands still";
@@ -251,8 +251,8 @@ TEST(BombOverlap, EndWaitsWhileTheWellIsBusy) {
   };
   const Case cases[] = {
       {"erase", [](Game& g) { g.EraseStep = 3; }},
-      {"landing", [](Game& g) { g.ArmSlot(4); }},
-      {"promotion", [](Game& g) { g.SlotOn[2] = -1; }},
+      {"landing", [](Game& g) { g.ArmSlot(slot::kSlide); }},
+      {"promotion", [](Game& g) { g.SlotOn[slot::kPromote] = -1; }},
       {"throw", [](Game& g) { g.ThrowStage = 2; }},
       {"power-up", [](Game& g) { g.PowerUpStep = 7; }},
       {"completed gauge",
@@ -290,12 +290,12 @@ TEST(BombOverlap, EndsAsSoonAsTheWellIsQuiet) {
 
 TEST(BombOverlap, TheEraseAfterTheBombHoldsABlockPromotedMeanwhile) {
   BombRig s;
-  s.game.ArmSlot(3);  // promoted during the bomb, moving in the next panel
+  s.game.ArmSlot(slot::kThrow);  // promoted during the bomb, moving in the next panel
   for (int c = 2; c <= 4; ++c) s.game.Board[1][c] = 1;
   s.game.Matched = 1;
   s.EndNow();
   EXPECT_EQ(s.game.EraseStep, 1);
-  EXPECT_EQ(s.game.SlotOn[3], 0);
+  EXPECT_EQ(s.game.SlotOn[slot::kThrow], 0);
 }
 
 // Throws a blue block into the column and sets off the bomb in the moment after its landing,
@@ -307,7 +307,10 @@ void BombRightAfterALanding(Sim& s, i32 col) {
   ASSERT_TRUE(s.RunUntil([&] { return s.game.Ready == 1; }, 500));
   s.Press(VK_SPACE);
   const bool landed = s.RunUntil(
-      [&] { return s.game.ThrowStage == 0 && s.game.Ready == 0 && s.game.SlotOn[4] == -1; }, 3000);
+      [&] {
+        return s.game.ThrowStage == 0 && s.game.Ready == 0 && s.game.SlotOn[slot::kSlide] == -1;
+      },
+      3000);
   s.Release(VK_SPACE);
   ASSERT_TRUE(landed);
   s.Press(VK_B);
@@ -375,7 +378,7 @@ TEST(BombOverlap, ABlockPromotedDuringTheBombIsNotThrownDuringItsErase) {
   EXPECT_FALSE(thrownDuringErase);
   for (int c = 1; c <= 3; ++c) EXPECT_EQ(s.game.Board[1][c], kEmpty) << c;
   EXPECT_EQ(s.game.Ready, 1) << "the block still waits, and goes on now";
-  EXPECT_EQ(s.game.SlotOn[3], -1);
+  EXPECT_EQ(s.game.SlotOn[slot::kThrow], -1);
 }
 
 }  // namespace

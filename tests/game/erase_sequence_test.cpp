@@ -28,10 +28,10 @@ TEST(EraseFrames, FlashTheBlockThenCrumbleItThenEmptyTheCell) {
     s.Advance(119);
     EXPECT_EQ(g.EraseStep, step) << "a step waits its full 120 ms";
     s.Advance(1);
-    const Surface& layer = g.Picture1[1];
+    const Surface& layer = g.Picture1[layer::kBoard];
     if (step <= 8 && step % 2 == 1) {
-      EXPECT_EQ(CellPixels(layer, 1, 1), SpritePixels(g.Picture2[73])) << step;
-      EXPECT_EQ(CellPixels(layer, 2, 1), SpritePixels(g.Picture2[73])) << step;
+      EXPECT_EQ(CellPixels(layer, 1, 1), SpritePixels(g.Picture2[sprite::kLitFace])) << step;
+      EXPECT_EQ(CellPixels(layer, 2, 1), SpritePixels(g.Picture2[sprite::kLitFace])) << step;
     } else if (step <= 8) {
       EXPECT_EQ(CellPixels(layer, 1, 1), yellow) << step;
       EXPECT_EQ(CellPixels(layer, 2, 1), wild) << "a wildcard shows sprite 82, step " << step;
@@ -66,7 +66,8 @@ TEST(EraseFrames, PopupsRiseEvery100MsAndShowUntilTheEighthStep) {
   s.Advance(300);
   EXPECT_EQ(g.PopupRise, 3);
   const auto popupShown = [&] {
-    return CellPixels(g.Picture1[0], 2, 5) != CellPixels(g.Picture1[1], 2, 5);
+    return CellPixels(g.Picture1[layer::kView], 2, 5) !=
+           CellPixels(g.Picture1[layer::kBoard], 2, 5);
   };
   EXPECT_TRUE(popupShown());
   s.Advance(960 - 300);
@@ -88,24 +89,25 @@ TEST(Chain, ThreeLinksScoreWithRisingChainAndRedrawTheScoreOnce) {
   ASSERT_EQ(g.Matched, 1);
   const std::uint32_t t0 = s.os.now;
   EXPECT_EQ(g.Score, 4000);
-  const std::vector<Pixel> display = g.Picture3[1].Pixels();
+  const std::vector<Pixel> display = g.Picture3[panel::kScore].Pixels();
 
   s.Advance(14 * 120);
   EXPECT_EQ(g.Chain, 3);
   EXPECT_EQ(g.Score, 4000 + 8000);
   EXPECT_EQ(g.EraseStep, 1);
-  EXPECT_EQ(g.Picture3[1].Pixels(), display) << "the score display waits for the chain's end";
+  EXPECT_EQ(g.Picture3[panel::kScore].Pixels(), display)
+      << "the score display waits for the chain's end";
 
   s.Advance(14 * 120);
   EXPECT_EQ(g.Chain, 4);
   EXPECT_EQ(g.Score, 4000 + 8000 + 12000);
-  EXPECT_EQ(g.Picture3[1].Pixels(), display);
+  EXPECT_EQ(g.Picture3[panel::kScore].Pixels(), display);
 
   s.Advance(14 * 120);
   EXPECT_EQ(g.Chain, 1);
   EXPECT_EQ(g.EraseStep, 0);
   EXPECT_EQ(g.Score, 24000);
-  EXPECT_NE(g.Picture3[1].Pixels(), display) << "redrawn at the end of the chain";
+  EXPECT_NE(g.Picture3[panel::kScore].Pixels(), display) << "redrawn at the end of the chain";
   for (int r = 1; r <= kRows; ++r)
     for (int c = 1; c <= kCols; ++c) EXPECT_EQ(g.Board[r][c], kEmpty) << r << "," << c;
   for (int k = 0; k < 5; ++k) EXPECT_EQ(g.Gauge[1][k], k <= 2 ? 21 : 0) << "colour " << k;
@@ -126,7 +128,7 @@ struct ChainEnd : Sim {
     game.Chain = 3;
     game.SlideStep = 7;
     game.PopupRise = 9;
-    startTick = game.SlotLast[2];
+    startTick = game.SlotLast[slot::kPromote];
   }
   // Runs the one pass that resolves, and nothing after it.
   void Resolve() {
@@ -146,23 +148,24 @@ TEST(ChainEnd, ResetsTheSequenceAndBringsTheNextBlock) {
     g.Ready = ready;
     g.ThrowLock = 1;
     s.Resolve();
-    EXPECT_EQ(g.SlotOn[5], 0);
-    EXPECT_EQ(g.SlotOn[6], 0);
+    EXPECT_EQ(g.SlotOn[slot::kErase], 0);
+    EXPECT_EQ(g.SlotOn[slot::kPopups], 0);
     EXPECT_EQ(g.EraseStep, 0);
     EXPECT_EQ(g.PopupRise, 0);
     EXPECT_EQ(g.SlideStep, 0);
     EXPECT_EQ(g.Chain, 1);
     if (ready == 0) {
-      EXPECT_EQ(g.SlotOn[2], -1);
-      EXPECT_EQ(g.SlotLast[2], s.startTick) << "armed without a new start of its period";
+      EXPECT_EQ(g.SlotOn[slot::kPromote], -1);
+      EXPECT_EQ(g.SlotLast[slot::kPromote], s.startTick)
+          << "armed without a new start of its period";
       s.Advance(0);
-      EXPECT_EQ(static_cast<std::uint32_t>(g.SlotLast[2]), s.resolvedAt)
+      EXPECT_EQ(static_cast<std::uint32_t>(g.SlotLast[slot::kPromote]), s.resolvedAt)
           << "fires on the next pass";
     } else {
-      EXPECT_EQ(g.SlotOn[3], -1) << "the waiting block goes on";
-      EXPECT_EQ(static_cast<std::uint32_t>(g.SlotLast[3]), s.resolvedAt);
+      EXPECT_EQ(g.SlotOn[slot::kThrow], -1) << "the waiting block goes on";
+      EXPECT_EQ(static_cast<std::uint32_t>(g.SlotLast[slot::kThrow]), s.resolvedAt);
       EXPECT_EQ(g.ThrowLock, 0);
-      EXPECT_EQ(g.SlotOn[2], 0);
+      EXPECT_EQ(g.SlotOn[slot::kPromote], 0);
     }
   }
 }
@@ -186,7 +189,7 @@ TEST(ChainEnd, CollectedColoursJoinTheGaugeOnlyOutsideTheBonusPeriod) {
     EXPECT_EQ(g.Gauge[2][2], need == 3 ? -2 : 0);
     EXPECT_EQ(g.GaugePending[1][2], 21) << "pending colours stay until the gauge completes";
     if (need == 2) {
-      EXPECT_EQ(g.SlotOn[7], 0) << "nothing to show in the gauge";
+      EXPECT_EQ(g.SlotOn[slot::kGauge], 0) << "nothing to show in the gauge";
     }
   }
 }

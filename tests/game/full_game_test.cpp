@@ -92,7 +92,7 @@ TEST(FullGame, ScriptedThrowsPlayAGameToItsBanner) {
   EXPECT_EQ(g.InPlay, 0);
   EXPECT_TRUE(s.Until([&] { return g.OverRow == 1; }, 600)) << "the banner shows";
   const int banner = g.Congrats == 1 ? 84 : 72;
-  EXPECT_TRUE(Shows(g.Picture1[0], banner == 84 ? 0 : 21, 94, g.Picture2[banner]));
+  EXPECT_TRUE(Shows(g.Picture1[layer::kView], banner == 84 ? 0 : 21, 94, g.Picture2[banner]));
   EXPECT_EQ(s.firstFault, "");
 }
 

@@ -20,10 +20,10 @@ void Collect(Game& g, std::initializer_list<int> colours) {
 struct GaugeRig : Sim {
   GaugeRig() {
     game.LoopActive = true;
-    game.SlotInterval[3] = 300;
-    game.SlotInterval[7] = 100;
-    game.SlotInterval[8] = 100;
-    game.ArmSlot(8);
+    game.SlotInterval[slot::kThrow] = 300;
+    game.SlotInterval[slot::kGauge] = 100;
+    game.SlotInterval[slot::kIndicator] = 100;
+    game.ArmSlot(slot::kIndicator);
   }
   void Collect(std::initializer_list<int> colours) { test::Collect(game, colours); }
   void CollectAll() { Collect({0, 1, 2, 3, 4}); }
@@ -34,21 +34,21 @@ struct GaugeRig : Sim {
     while (!cond() && os.now - start < limit) Advance(1);
     return os.now - start;
   }
-  Pixel Panel(int x, int y) const { return game.Picture3[6].GetPixel(x, y); }
+  Pixel Panel(int x, int y) const { return game.Picture3[panel::kGauge].GetPixel(x, y); }
 };
 
 TEST(Gauge, StartsOnlyWithACollectedColourOutsideTheBonusPeriod) {
   GaugeRig s;
   s.game.StartGauge();
-  EXPECT_EQ(s.game.SlotOn[7], 0);
+  EXPECT_EQ(s.game.SlotOn[slot::kGauge], 0);
   s.Collect({3});
   s.game.RunNeed = 2;
   s.game.StartGauge();
-  EXPECT_EQ(s.game.SlotOn[7], 0);
+  EXPECT_EQ(s.game.SlotOn[slot::kGauge], 0);
   s.game.RunNeed = 3;
   s.game.StartGauge();
-  EXPECT_EQ(s.game.SlotOn[7], -1);
-  EXPECT_EQ(static_cast<std::uint32_t>(s.game.SlotLast[7]), s.os.now);
+  EXPECT_EQ(s.game.SlotOn[slot::kGauge], -1);
+  EXPECT_EQ(static_cast<std::uint32_t>(s.game.SlotLast[slot::kGauge]), s.os.now);
 }
 
 TEST(Gauge, ACollectedColourPulsesEveryTenthOfASecond) {
@@ -71,7 +71,7 @@ TEST(Gauge, IconIsDrawnAtItsPulseSizeCentredInItsPlace) {
   s.Collect({1});
   s.game.StartGauge();
   s.game.MakeScaledBlock(1, 21);
-  ASSERT_NE(s.game.Picture2[42].GetPixel(10, 10), Palette[0]);
+  ASSERT_NE(s.game.Picture2[sprite::kScratch].GetPixel(10, 10), Palette[0]);
   const int x = 22 * 1 + 3;
   const int y = 3;
   // Sizes 21, 19, 17: the square's top-left corner moves in by one pixel each time.
@@ -116,7 +116,7 @@ TEST(Gauge, FiveColoursCompleteItAndThePowerUpRaisesTheLevel) {
 TEST(PowerUp, RunsTwentyNineStepsAndHoldsTheWaitingBlock) {
   GaugeRig s;
   s.game.Ready = 1;
-  s.game.ArmSlot(3);
+  s.game.ArmSlot(slot::kThrow);
   s.CollectAll();
   s.game.StartGauge();
   s.Advance(100);  // the completion tick
@@ -127,27 +127,28 @@ TEST(PowerUp, RunsTwentyNineStepsAndHoldsTheWaitingBlock) {
   ASSERT_EQ(s.os.requested.size(), 1u);
   EXPECT_EQ(s.os.requested[0].name, kPowerUpWav);
   EXPECT_EQ(s.os.requested[0].mode, 0);
-  EXPECT_EQ(s.game.SlotOn[3], 0);
+  EXPECT_EQ(s.game.SlotOn[slot::kThrow], 0);
 
   EXPECT_EQ(s.MsUntil([&] { return s.game.PowerUpStep == 11; }), 900u);  // step 10 done at 1.0 s
-  EXPECT_EQ(s.game.SlotInterval[7], 40);
-  EXPECT_EQ(s.game.SlotInterval[8], 50);
+  EXPECT_EQ(s.game.SlotInterval[slot::kGauge], 40);
+  EXPECT_EQ(s.game.SlotInterval[slot::kIndicator], 50);
   EXPECT_EQ(s.game.PowerFlash, 7);
 
   bool slot3Held = true;
   const std::uint32_t toEnd = s.MsUntil([&] {
-    slot3Held = slot3Held && (s.game.PowerUpStep == 0 || s.game.SlotOn[3] == 0);
+    slot3Held = slot3Held && (s.game.PowerUpStep == 0 || s.game.SlotOn[slot::kThrow] == 0);
     return s.game.PowerUpStep == 0;
   });
   EXPECT_EQ(toEnd, 760u);  // step 29 at 1.76 s
   EXPECT_TRUE(slot3Held);
   EXPECT_EQ(s.game.PowerLevel, 1);
   EXPECT_EQ(s.game.PowerFlash, 0);
-  EXPECT_EQ(s.game.SlotOn[7], 0);
-  EXPECT_EQ(s.game.SlotInterval[7], 100);
-  EXPECT_EQ(s.game.SlotInterval[8], 100);
-  EXPECT_EQ(s.game.SlotOn[3], -1);
-  EXPECT_EQ(static_cast<std::uint32_t>(s.game.SlotLast[3]), s.os.now) << "a fresh period";
+  EXPECT_EQ(s.game.SlotOn[slot::kGauge], 0);
+  EXPECT_EQ(s.game.SlotInterval[slot::kGauge], 100);
+  EXPECT_EQ(s.game.SlotInterval[slot::kIndicator], 100);
+  EXPECT_EQ(s.game.SlotOn[slot::kThrow], -1);
+  EXPECT_EQ(static_cast<std::uint32_t>(s.game.SlotLast[slot::kThrow]), s.os.now)
+      << "a fresh period";
 }
 
 TEST(PowerUp, IconsBlinkThenSlideOutUnderTheFlashingArrow) {
@@ -164,26 +165,29 @@ TEST(PowerUp, IconsBlinkThenSlideOutUnderTheFlashingArrow) {
 
   step(12);  // each icon 7 pixels right of its place; the arrow light cyan
   EXPECT_EQ(s.Panel(22 * 3 + 10 + 5, 3 + 5), icon3);
-  EXPECT_EQ(s.Panel(22 * 0 + 10 - 1, 13), s.game.Picture2[59].GetPixel(9, 13)) << "gauge behind";
+  EXPECT_EQ(s.Panel(22 * 0 + 10 - 1, 13), s.game.Picture2[sprite::kGaugeFrame].GetPixel(9, 13))
+      << "gauge behind";
   EXPECT_EQ(s.Panel(114, 13), Palette[11]);
 
   step(13);  // icon 4 now reaches under the arrow's strip, which stays on top
   EXPECT_EQ(s.Panel(111, 5), s.game.Picture2[4].GetPixel(6, 2));
   EXPECT_EQ(s.Panel(114, 13), Palette[15]);
-  EXPECT_EQ(s.Panel(112, 5), s.game.Picture2[59].GetPixel(112, 5));
+  EXPECT_EQ(s.Panel(112, 5), s.game.Picture2[sprite::kGaugeFrame].GetPixel(112, 5));
 
   step(28);  // all icons gone, the arrow back in its own colour
   EXPECT_EQ(s.Panel(114, 13), Palette[3]);
   for (int x = 0; x < 118; ++x)
     for (int y = 0; y < 27; ++y)
-      ASSERT_EQ(s.Panel(x, y), s.game.Picture2[59].GetPixel(x, y)) << x << "," << y;
+      ASSERT_EQ(s.Panel(x, y), s.game.Picture2[sprite::kGaugeFrame].GetPixel(x, y))
+          << x << "," << y;
   EXPECT_EQ(s.game.PowerUpStep, 29);
 }
 
 TEST(PowerUp, BonusIsPaidAfterTheLevelHasRisen) {
   Sim s;
   s.Start();
-  s.game.SlotOn[2] = 0;  // no blocks: only the gauge, the heartbeat and the indicator run
+  s.game.SlotOn[slot::kPromote] =
+      0;  // no blocks: only the gauge, the heartbeat and the indicator run
   Collect(s.game, {0, 1, 2, 3, 4});
   s.game.StartGauge();
   const std::uint32_t start = s.os.now;
@@ -203,7 +207,7 @@ TEST(PowerUp, BonusIsPaidAfterTheLevelHasRisen) {
 TEST(Gauge, AWildcardRunFillsEveryMissingColour) {
   Sim s;
   s.Start();
-  s.game.SlotOn[2] = 0;
+  s.game.SlotOn[slot::kPromote] = 0;
   for (int c = 1; c <= 4; ++c) s.game.Board[1][c] = kWild;
   s.game.GaugePending[1][1] = 21;
   s.game.GaugePending[2][1] = -2;
@@ -215,9 +219,13 @@ TEST(Gauge, AWildcardRunFillsEveryMissingColour) {
 
 // The power panel: the word Power dim (sprite 60) with a lit window (sprite 61) over it.
 struct PowerPanel : GaugeRig {
-  Pixel At(int x, int y) const { return game.Picture3[5].GetPixel(x, y); }
-  bool Lit(int x, int y) const { return At(x, y) == game.Picture2[61].GetPixel(x, y - 2); }
-  bool Dim(int x, int y) const { return At(x, y) == game.Picture2[60].GetPixel(x, y - 2); }
+  Pixel At(int x, int y) const { return game.Picture3[panel::kPower].GetPixel(x, y); }
+  bool Lit(int x, int y) const {
+    return At(x, y) == game.Picture2[sprite::kPowerLit].GetPixel(x, y - 2);
+  }
+  bool Dim(int x, int y) const {
+    return At(x, y) == game.Picture2[sprite::kPowerDim].GetPixel(x, y - 2);
+  }
   // The columns of row y that show the lit picture; row 4 lies above the level's digits.
   std::vector<int> LitColumns(int y = 4) const {
     std::vector<int> xs;

@@ -17,7 +17,9 @@ struct GravityFixture : ::testing::Test {
     g.SlidePass = 1;
   }
   // The middle of a cell on the board layer, and the same point of a sprite.
-  Pixel LayerAt(int c, int r) const { return g.Picture1[1].GetPixel(CellX(c) + 10, CellY(r) + 10); }
+  Pixel LayerAt(int c, int r) const {
+    return g.Picture1[layer::kBoard].GetPixel(CellX(c) + 10, CellY(r) + 10);
+  }
   Pixel SpriteAt(int n) const { return g.Picture2[n].GetPixel(10, 10); }
   Sim s;
   Game& g = s.game;
@@ -70,8 +72,9 @@ TEST_F(GravityFixture, ThrownBlockAtRestKeepsItsRow) {
 
 TEST_F(GravityFixture, WholeBoardLayerIsRedrawn) {
   SetPicture(g, {"R......", ".......", "..W....", "..G...M"});
-  g.Picture1[1].SetBackColor(Rgb(1, 2, 3));
+  g.Picture1[layer::kBoard].SetBackColor(Rgb(1, 2, 3));
   g.CompactBoard();
+  g.DrawBoardLayer();
   for (int r = 1; r <= kRows; ++r)
     for (int c = 1; c <= kCols; ++c)
       ASSERT_EQ(LayerAt(c, r), SpriteAt(g.Board[r][c])) << "cell " << c << "," << r;
@@ -92,6 +95,7 @@ TEST_F(GravityFixture, DoubleArrowMarksShowOnlyBetweenThePasses) {
     g.SlideDir = c.slideDir;
     g.SlidePass = c.slidePass;
     g.CompactBoard();
+    g.DrawBoardLayer();
     ASSERT_EQ(g.ThrowRow, 2);
     EXPECT_EQ(LayerAt(3, 2), SpriteAt(c.sprite));
     EXPECT_EQ(LayerAt(3, 1), SpriteAt(CodeOf('R')));

@@ -165,7 +165,7 @@ TEST(BombKey, StopsAWaitingBlockOnlyWhenThePowerLevelAllows) {
     s.Press(VK_B);
     s.Advance(0);
     EXPECT_EQ(s.game.BombActive, level > 0 ? 1 : 0) << level;
-    EXPECT_EQ(s.game.SlotOn[3], level > 0 ? 0 : -1) << level;
+    EXPECT_EQ(s.game.SlotOn[slot::kThrow], level > 0 ? 0 : -1) << level;
   }
 }
 

@@ -12,12 +12,12 @@ namespace {
 struct HeartbeatOnly : Sim {
   HeartbeatOnly() {
     game.LoopActive = true;
-    game.SlotInterval[1] = 80;
+    game.SlotInterval[slot::kCursor] = 80;
     game.PulseLevel = 255;
     game.PulseFloor = 90;
     game.PulseStep = -15;
     game.CursorFrame = 25;
-    game.ArmSlot(1);
+    game.ArmSlot(slot::kCursor);
   }
   int Beats() const { return beats; }
   void PassAt(std::uint32_t t) {
@@ -36,14 +36,14 @@ TEST(FiringRule, FirstFiringComesOnePeriodAfterArming) {
   EXPECT_EQ(s.Beats(), 0);
   s.PassAt(t + 80);
   EXPECT_EQ(s.Beats(), 1);
-  EXPECT_EQ(static_cast<std::uint32_t>(s.game.SlotLast[1]), t + 80);
+  EXPECT_EQ(static_cast<std::uint32_t>(s.game.SlotLast[slot::kCursor]), t + 80);
 }
 
 TEST(FiringRule, PeriodChangeTakesEffectAtTheNextTest) {
   HeartbeatOnly s;
   const std::uint32_t t = s.os.now;
   s.PassAt(t + 20);
-  s.game.SlotInterval[1] = 20;
+  s.game.SlotInterval[slot::kCursor] = 20;
   s.PassAt(t + 20);
   EXPECT_EQ(s.Beats(), 1);
 }
@@ -62,7 +62,7 @@ TEST(FiringRule, AtMostOncePerPassAndLatenessShiftsLaterFirings) {
 TEST(FiringRule, TickWrapNeitherStopsNorFiresEarly) {
   HeartbeatOnly s;
   s.os.now = 0xFFFFFFF0u;
-  s.game.ArmSlot(1);
+  s.game.ArmSlot(slot::kCursor);
   s.PassAt(0xFFFFFFF0u + 79);  // still before the wrap... and just after it for the next checks
   EXPECT_EQ(s.Beats(), 0);
   s.PassAt(0x00000040u);  // 80 ms later across the wrap
@@ -75,7 +75,7 @@ TEST(FiringRule, TickWrapNeitherStopsNorFiresEarly) {
 
 TEST(FiringRule, SwitchedOffSlotNeverFires) {
   HeartbeatOnly s;
-  s.game.SlotOn[1] = 0;
+  s.game.SlotOn[slot::kCursor] = 0;
   s.PassAt(s.os.now + 10000);
   EXPECT_EQ(s.Beats(), 0);
 }

@@ -209,16 +209,16 @@ TEST_F(RunsFixture, ReliefAfterAHit) {
     g.RunNeed = c.runNeed;
     g.DropInterval = c.drop;
     g.BaseInterval = c.base;
-    g.SlotInterval[3] = c.slot3;
+    g.SlotInterval[slot::kThrow] = c.slot3;
     g.ReliefLeft = 2;
-    g.SlotLast[3] = 7;
+    g.SlotLast[slot::kThrow] = 7;
     s.os.now += 100;
     g.FindRuns();
     EXPECT_EQ(g.DropInterval, c.dropAfter);
     EXPECT_EQ(g.BaseInterval, c.base);
-    EXPECT_EQ(g.SlotInterval[3], c.slot3After);
+    EXPECT_EQ(g.SlotInterval[slot::kThrow], c.slot3After);
     EXPECT_EQ(g.ReliefLeft, c.reliefAfter);
-    EXPECT_EQ(g.SlotLast[3], c.slotLastSet ? static_cast<i32>(s.os.now) : 7);
+    EXPECT_EQ(g.SlotLast[slot::kThrow], c.slotLastSet ? static_cast<i32>(s.os.now) : 7);
   }
 }
 

@@ -30,14 +30,19 @@ struct SlideFixture : ::testing::Test {
     g.SlideDir = SlideOf(arrow);
     g.SlidePass = 1;
   }
-  // One pass as the slide sequence runs it: snapshot and mask, seven built steps, the commit.
+  // One pass as the slide sequence runs it: snapshot and mask, seven built steps, the commit and
+  // the thrown block's cell drawn again.
   void Pass() {
     g.SnapBoard();
     g.MarkSlideCells();
     for (int step = 1; step <= 7; ++step) g.BuildSlideRow();
     g.CommitSlide();
+    if (g.SlideDir == -1 || g.SlideDir == 1 || g.SlidePass == 2)
+      g.DrawBoardCell(g.ThrowRow, g.ThrowCol);
   }
-  Pixel LayerAt(int c, int r) const { return g.Picture1[1].GetPixel(CellX(c) + 10, CellY(r) + 10); }
+  Pixel LayerAt(int c, int r) const {
+    return g.Picture1[layer::kBoard].GetPixel(CellX(c) + 10, CellY(r) + 10);
+  }
 
   Sim s;
   Game& g = s.game;

@@ -50,7 +50,7 @@ TEST(Slide, EachRowOfTheSlideTableThroughTheWholeSequence) {
     EXPECT_EQ(s.game.SlideStep, 0);
     EXPECT_EQ(s.game.SlidePass, 0);
     EXPECT_EQ(s.game.Chain, 1);
-    EXPECT_EQ(s.game.SlotOn[2], -1);
+    EXPECT_EQ(s.game.SlotOn[slot::kPromote], -1);
     EXPECT_EQ(SoundTicks(s, kSlideWav), std::vector<std::uint32_t>{landed + 30});
     EXPECT_TRUE(SoundTicks(s, kFallWav).empty());
   }
@@ -87,8 +87,8 @@ TEST(Slide, DoubleArrowPushesAgainOnTheRowItFellTo) {
     s.Advance(0);
     s.Release(VK_SPACE);
     s.game.PowerUpStep = powerUp;
-    s.RunUntil([&] { return s.game.SlotOn[4] == -1; });
-    const std::uint32_t landed = static_cast<std::uint32_t>(s.game.SlotLast[4]);
+    s.RunUntil([&] { return s.game.SlotOn[slot::kSlide] == -1; });
+    const std::uint32_t landed = static_cast<std::uint32_t>(s.game.SlotLast[slot::kSlide]);
     EXPECT_EQ(s.game.ThrowRow, 2);
 
     s.RunUntil([&] { return s.game.SlidePass == 2; });
@@ -135,7 +135,7 @@ TEST(Slide, BlockCrossingTheWallIsDrawnInTwoPieces) {
       s.RunUntil([&] { return s.game.SlideStep == step + 1; });
       const int d = 3 * step;
       const Surface block = MarkedBlock(s.game, c.code, step, c.mask);
-      const Surface& layer = s.game.Picture1[1];
+      const Surface& layer = s.game.Picture1[layer::kBoard];
       for (int x = 0; x < 147; ++x) {
         int src = -1;  // the column of the block shown at x, if any
         if (left && x < 21 - d) src = x + d;
@@ -162,10 +162,13 @@ TEST(Slide, MovingBlockAdvancesThreePixelsAStepWithBlinkingMarks) {
     const Surface block = MarkedBlock(s.game, kLeftOnce, step, 75);
     const int x0 = 63 - 3 * step;
     for (int i = 0; i < kCell; ++i)
-      EXPECT_EQ(s.game.Picture1[1].GetPixel(x0 + i, 189 + 5), block.GetPixel(i, 5)) << step;
-    EXPECT_EQ(s.game.Picture1[1].GetPixel(x0 + 21, 189 + 5), 0u) << "the cell it leaves is black";
-    const Pixel marks = step % 2 == 1 ? 0xFFFFFFu : s.game.Picture2[74].GetPixel(10, 10);
-    EXPECT_EQ(s.game.Picture1[1].GetPixel(x0 + 10, 189 + 10), marks) << step;
+      EXPECT_EQ(s.game.Picture1[layer::kBoard].GetPixel(x0 + i, 189 + 5), block.GetPixel(i, 5))
+          << step;
+    EXPECT_EQ(s.game.Picture1[layer::kBoard].GetPixel(x0 + 21, 189 + 5), 0u)
+        << "the cell it leaves is black";
+    const Pixel marks =
+        step % 2 == 1 ? 0xFFFFFFu : s.game.Picture2[sprite::kLeftOverlay].GetPixel(10, 10);
+    EXPECT_EQ(s.game.Picture1[layer::kBoard].GetPixel(x0 + 10, 189 + 10), marks) << step;
   }
 }
 
@@ -185,8 +188,8 @@ TEST(Resolution, FullTopRowEndsTheGameOnlyAtPowerLevel0) {
     ThrowInto(s, (10 + 8) % 5, 4);
     ASSERT_TRUE(WaitForResolution(s));
     EXPECT_EQ(s.game.GameOver, level == 0 ? 1 : 0) << level;
-    EXPECT_EQ(s.game.SlotOn[10], level == 0 ? -1 : 0) << level;
-    EXPECT_EQ(s.game.SlotOn[2], level == 0 ? 0 : -1) << level;
+    EXPECT_EQ(s.game.SlotOn[slot::kOver], level == 0 ? -1 : 0) << level;
+    EXPECT_EQ(s.game.SlotOn[slot::kPromote], level == 0 ? 0 : -1) << level;
   }
 }
 
@@ -199,11 +202,11 @@ TEST(Resolution, RunsHandOverToTheEraseAndKeepTheSlideState) {
   EXPECT_EQ(s.game.Matched, 1);
   EXPECT_EQ(s.game.Chain, 2);
   EXPECT_EQ(s.game.EraseStep, 1);
-  EXPECT_EQ(s.game.SlotOn[5], -1);
-  EXPECT_EQ(s.game.SlotOn[6], -1);
-  EXPECT_EQ(static_cast<std::uint32_t>(s.game.SlotLast[5]), s.os.now);
-  EXPECT_EQ(static_cast<std::uint32_t>(s.game.SlotLast[6]), s.os.now);
-  EXPECT_EQ(s.game.SlotOn[2], 0);
+  EXPECT_EQ(s.game.SlotOn[slot::kErase], -1);
+  EXPECT_EQ(s.game.SlotOn[slot::kPopups], -1);
+  EXPECT_EQ(static_cast<std::uint32_t>(s.game.SlotLast[slot::kErase]), s.os.now);
+  EXPECT_EQ(static_cast<std::uint32_t>(s.game.SlotLast[slot::kPopups]), s.os.now);
+  EXPECT_EQ(s.game.SlotOn[slot::kPromote], 0);
   EXPECT_EQ(s.game.SlideStep, 7);
   EXPECT_EQ(s.game.SlidePass, 1);
 }

@@ -15,7 +15,7 @@ Pixel Centre(const Surface& sprite) {
   return sprite.GetPixel(10, 10);
 }
 Pixel PanelAt(Sim& s, int x, int y) {
-  return s.game.Picture3[2].GetPixel(x, y);
+  return s.game.Picture3[panel::kNext].GetPixel(x, y);
 }
 Pixel ShownAt(Sim& s, const Surface& panel, int x, int y) {
   return s.game.Client.GetPixel(panel.Left + x, panel.Top + y);
@@ -23,8 +23,8 @@ Pixel ShownAt(Sim& s, const Surface& panel, int x, int y) {
 
 // Runs until slot 3 has fired once more.
 void NextThrowTick(Sim& s) {
-  const i32 last = s.game.SlotLast[3];
-  s.RunUntil([&] { return s.game.SlotLast[3] != last; });
+  const i32 last = s.game.SlotLast[slot::kThrow];
+  s.RunUntil([&] { return s.game.SlotLast[slot::kThrow] != last; });
 }
 
 TEST(Promotion, FirstBlockComesWithTheFirstNewTickAndPreviewsOnePeriodLater) {
@@ -36,7 +36,7 @@ TEST(Promotion, FirstBlockComesWithTheFirstNewTickAndPreviewsOnePeriodLater) {
   // Slot 2 armed slot 3 in this very pass; slot 3 was tested after it and did not fire.
   EXPECT_EQ(s.game.PreviewX, 30);
   EXPECT_EQ(s.game.ThrowLock, 0);
-  EXPECT_EQ(s.game.SlotOn[2], 0);
+  EXPECT_EQ(s.game.SlotOn[slot::kPromote], 0);
 
   s.RunUntil([&] { return s.game.PreviewX == 29; });
   EXPECT_EQ(s.os.now, start + 1 + 300);
@@ -54,7 +54,7 @@ TEST(Preview, WithoutSpaceTheBlockIsThrownOnItsTwentyEighthStep) {
   EXPECT_EQ(s.game.PreviewX, 2);
   EXPECT_EQ(s.game.ThrowLock, 1);
   EXPECT_EQ(s.game.Ready, 0);
-  EXPECT_EQ(s.game.SlotInterval[3], 20);
+  EXPECT_EQ(s.game.SlotInterval[slot::kThrow], 20);
   // The last step drew the block at the left place; the next block stays dimmed behind.
   EXPECT_EQ(PanelAt(s, 3 + 10, 3 + 10), Centre(s.game.Picture2[3]));
   EXPECT_EQ(PanelAt(s, 30 + 10, 3 + 10), Centre(s.game.Picture2[7]) & kDim);
@@ -65,12 +65,13 @@ TEST(Preview, WithoutSpaceTheBlockIsThrownOnItsTwentyEighthStep) {
 // place, survives into the first shrink picture.
 TEST(Preview, EdgeLineIsDrawnAfterTheRefreshAndShowsWithTheNextOne) {
   Sim s;
-  s.game.Picture2[41].SetBackColor(Palette[7]);  // a panel that a black line shows on
+  s.game.Picture2[sprite::kNextFrame].SetBackColor(
+      Palette[7]);  // a panel that a black line shows on
   s.Start();
   WaitForPromotion(s);
   s.game.Piece[2] = 7;
   s.RunUntil([&] { return s.game.PreviewX == 19; });  // the step just drew the block at x 20
-  const Surface& panel = s.game.Picture3[2];
+  const Surface& panel = s.game.Picture3[panel::kNext];
   for (int y = 3; y <= 23; ++y) EXPECT_EQ(PanelAt(s, 41, y), 0u) << y;
   EXPECT_EQ(PanelAt(s, 41, 24), Palette[7]) << "the last point of a line is not painted";
   EXPECT_EQ(ShownAt(s, panel, 41, 10), Centre(s.game.Picture2[7]) & kDim);
@@ -92,7 +93,7 @@ TEST(Throw, ElevenShrinkFiveWarpAndTwelveGrowTicksOf20Ms) {
   };
   std::vector<Tick> ticks;
   std::vector<Pixel> warpFrames;
-  while (s.game.SlotOn[4] != -1) {
+  while (s.game.SlotOn[slot::kSlide] != -1) {
     NextThrowTick(s);
     ticks.push_back({s.game.ThrowStage, s.game.StageStep});
     EXPECT_EQ(s.os.now, thrown + 20u * ticks.size());
@@ -111,14 +112,15 @@ TEST(Throw, ElevenShrinkFiveWarpAndTwelveGrowTicksOf20Ms) {
     EXPECT_EQ(ticks[i].step, expected[i].step) << "tick " << i + 1;
   }
   ASSERT_EQ(warpFrames.size(), 4u);
-  for (int k = 0; k < 4; ++k) EXPECT_EQ(warpFrames[k], Centre(s.game.Picture2[43 + k]));
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(warpFrames[k], Centre(s.game.Picture2[sprite::kFirstWarp + k]));
 
   std::vector<std::uint32_t> sets;
   for (const auto& r : s.os.requested)
     if (r.name == kSetWav) sets.push_back(r.tick);
   EXPECT_EQ(sets, std::vector<std::uint32_t>{thrown + 11 * 20});
-  EXPECT_EQ(s.game.SlotOn[3], 0);
-  EXPECT_EQ(s.game.SlotInterval[3], s.game.DropInterval);
+  EXPECT_EQ(s.game.SlotOn[slot::kThrow], 0);
+  EXPECT_EQ(s.game.SlotInterval[slot::kThrow], s.game.DropInterval);
 }
 
 TEST(Throw, SpaceRightAfterThePromotionShrinksTheBlockAtTheLeftPlace) {
@@ -133,7 +135,7 @@ TEST(Throw, SpaceRightAfterThePromotionShrinksTheBlockAtTheLeftPlace) {
   EXPECT_EQ(s.game.ThrowStage, 1) << "the throw starts in the pass that sees Space";
   NextThrowTick(s);
   EXPECT_EQ(s.os.now, promoted + 20);
-  const Surface& panel = s.game.Picture3[2];
+  const Surface& panel = s.game.Picture3[panel::kNext];
   EXPECT_EQ(ShownAt(s, panel, 3, 3), 0u) << "size 19 leaves a black frame of one pixel";
   EXPECT_EQ(ShownAt(s, panel, 13, 13), Centre(s.game.Picture2[3]));
   EXPECT_EQ(ShownAt(s, panel, 40, 13), Centre(s.game.Picture2[7])) << "next block undimmed";
@@ -158,7 +160,7 @@ TEST(Throw, NextBlockStaysDimmedAfterAnAutomaticThrowUntilTheWarpEnds) {
   WaitForPromotion(s);
   s.game.Piece[2] = 7;
   s.RunUntil([&] { return s.game.ThrowStage == 2 && s.game.StageStep == 47; });
-  const Surface& panel = s.game.Picture3[2];
+  const Surface& panel = s.game.Picture3[panel::kNext];
   EXPECT_EQ(ShownAt(s, panel, 40, 13), Centre(s.game.Picture2[7]) & kDim);
   NextThrowTick(s);
   EXPECT_EQ(ShownAt(s, panel, 40, 13), Centre(s.game.Picture2[7]));
@@ -177,7 +179,7 @@ TEST(Throw, TargetIsFixedAtTheThrowEvenWhenTheCursorMoves) {
   s.Advance(100);
   s.Release(VK_RIGHT);
   EXPECT_EQ(s.game.CursorCol, 5);
-  s.RunUntil([&] { return s.game.SlotOn[4] == -1; });
+  s.RunUntil([&] { return s.game.SlotOn[slot::kSlide] == -1; });
   EXPECT_EQ(s.game.Board[1][4], 2);
   EXPECT_EQ(s.game.Board[1][5], kEmpty);
 }
@@ -199,8 +201,8 @@ TEST(Throw, IntoAFullColumnEndsTheGameWithoutTouchingTheWell) {
   EXPECT_EQ(s.os.now, thrown + 16 * 20) << "shrink and warp, then the end";
   EXPECT_EQ(s.game.ThrowStage, 2) << "no grow";
   EXPECT_TRUE(std::equal(&before[0][0], &before[0][0] + 12 * 9, &s.game.Board[0][0]));
-  EXPECT_EQ(s.game.SlotOn[3], 0);
-  EXPECT_EQ(s.game.SlotOn[10], -1) << "the ending animation runs";
+  EXPECT_EQ(s.game.SlotOn[slot::kThrow], 0);
+  EXPECT_EQ(s.game.SlotOn[slot::kOver], -1) << "the ending animation runs";
 }
 
 TEST(SlotOrder, SlotArmedByAHigherSlotWaitsForTheNextPass) {
@@ -210,7 +212,7 @@ TEST(SlotOrder, SlotArmedByAHigherSlotWaitsForTheNextPass) {
   // Slot 4 resolves the plain block and arms slot 2, which this pass has already passed.
   ASSERT_TRUE(WaitForResolution(s));
   EXPECT_EQ(s.os.now, landed + 30);
-  EXPECT_EQ(s.game.SlotOn[2], -1);
+  EXPECT_EQ(s.game.SlotOn[slot::kPromote], -1);
   EXPECT_EQ(s.game.Ready, 0);
   ASSERT_TRUE(WaitForPromotion(s));
   EXPECT_EQ(s.os.now, landed + 31);
@@ -239,7 +241,7 @@ std::uint32_t PreviewPeriodOfNextBlock(Sim& s) {
   s.Press(VK_SPACE);
   s.RunUntil([&] { return s.game.ThrowStage != 0; });
   s.Release(VK_SPACE);
-  s.RunUntil([&] { return s.game.SlotOn[2] == -1; });
+  s.RunUntil([&] { return s.game.SlotOn[slot::kPromote] == -1; });
   for (int r = 1; r <= kRows; ++r)
     for (int c = 1; c <= kCols; ++c) s.game.Board[r][c] = kEmpty;
   return period;
@@ -263,7 +265,7 @@ TEST(Pace, PreviewPeriodsOfTheBlocksThatFollow) {
     SCOPED_TRACE(c.name);
     Sim s;
     s.Start();
-    s.game.DropInterval = s.game.BaseInterval = s.game.SlotInterval[3] = c.base;
+    s.game.DropInterval = s.game.BaseInterval = s.game.SlotInterval[slot::kThrow] = c.base;
     s.game.ReliefLeft = 0;
     std::vector<std::uint32_t> periods;
     for (size_t block = 1; block <= c.periods.size(); ++block) {

@@ -43,15 +43,15 @@ inline std::vector<std::uint32_t> TicksOf(const FakePlatform& os, const std::str
 // A running game whose first block has been thrown: nothing moves until the test arms a slot.
 inline void StartWithBlockThrown(Sim& s) {
   s.Start();
-  s.game.SlotOn[2] = 0;
+  s.game.SlotOn[slot::kPromote] = 0;
   s.game.Ready = 0;
 }
 
 // What the settle does when its search has found runs: the erase takes over.
 inline void ArmErase(Game& g) {
   g.EraseStep = 1;
-  g.SlotOn[5] = g.SlotOn[6] = -1;
-  g.SlotLast[5] = g.SlotLast[6] = g.Now();
+  g.SlotOn[slot::kErase] = g.SlotOn[slot::kPopups] = -1;
+  g.SlotLast[slot::kErase] = g.SlotLast[slot::kPopups] = g.Now();
 }
 
 // The search that follows a landing, then the hand-over to the erase when it found runs.

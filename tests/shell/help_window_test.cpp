@@ -44,11 +44,11 @@ TEST_F(HelpWindowTest, OpensBesideARunningGameWithoutHoldingIt) {
       << "the well stays in sight where the screen has room";
 
   // The game's clock runs on: the cursor slot keeps firing while the window is open.
-  const i32 cursorBefore = game().SlotLast[1];
+  const i32 cursorBefore = game().SlotLast[slot::kCursor];
   const int wakeups = window->driver().Wakeups();
   Advance(500);
   EXPECT_GT(window->driver().Wakeups(), wakeups);
-  EXPECT_NE(game().SlotLast[1], cursorBefore);
+  EXPECT_NE(game().SlotLast[slot::kCursor], cursorBefore);
   EXPECT_EQ(game().Paused, 0);
   EXPECT_EQ(PressF1(), help) << "F1 again brings the same window forward";
 }

@@ -9,9 +9,7 @@
 namespace mv::test {
 namespace {
 
-enum class State { Idle, Playing, Paused, Ending, Ended };
-
-const char* Name(State s) {
+const char* Name(GamePhase s) {
   static const char* names[] = {"Idle", "Playing", "Paused", "Ending", "Ended"};
   return names[static_cast<int>(s)];
 }
@@ -20,13 +18,15 @@ class MainWindowTest : public WindowTest {
  protected:
   void SetUp() override { Open(); }
 
-  void Reach(State s) {
-    if (s == State::Idle) return;
-    window->Command(MenuItem::STARTG);
-    Advance(50);
-    if (s == State::Paused) window->Command(MenuItem::PAUSEG);
-    if (s == State::Ending || s == State::Ended) window->Command(MenuItem::STOPG);
-    if (s == State::Ended) Advance(5000);
+  void Reach(GamePhase s) {
+    if (s != GamePhase::Idle) {
+      window->Command(MenuItem::STARTG);
+      Advance(50);
+    }
+    if (s == GamePhase::Paused) window->Command(MenuItem::PAUSEG);
+    if (s == GamePhase::Ending || s == GamePhase::Ended) window->Command(MenuItem::STOPG);
+    if (s == GamePhase::Ended) Advance(5000);
+    ASSERT_EQ(game().Phase(), s) << Name(s);
   }
 
   QImage PanelImage(const QImage& client, int panel) {
@@ -98,14 +98,14 @@ TEST_F(MainWindowTest, KeysAreHeldUntilReleasedOrTheWindowLosesTheFocus) {
 
 TEST_F(MainWindowTest, MenuStatesFollowTheGame) {
   struct Case {
-    State state;
+    GamePhase state;
     bool start, pause, pauseChecked, stop;
   };
-  const Case cases[] = {{State::Idle, true, false, false, false},
-                        {State::Playing, false, true, false, true},
-                        {State::Paused, false, true, true, true},
-                        {State::Ending, false, false, false, false},
-                        {State::Ended, true, false, false, false}};
+  const Case cases[] = {{GamePhase::Idle, true, false, false, false},
+                        {GamePhase::Playing, false, true, false, true},
+                        {GamePhase::Paused, false, true, true, true},
+                        {GamePhase::Ending, false, false, false, false},
+                        {GamePhase::Ended, true, false, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(Name(c.state));
     Open();
@@ -135,47 +135,41 @@ TEST_F(MainWindowTest, SoundSwitchShowsAnEmptyBoxWhenOff) {
   EXPECT_FALSE(window->action(MenuItem::STARTG)->isCheckable()) << "commands show no box";
 }
 
-// The game as the window's commands see it; before the first game and after one look alike.
-State Observed(const Game& g) {
-  if (g.GameOver == 0) return g.Paused ? State::Paused : State::Playing;
-  return g.LoopActive ? State::Ending : State::Ended;
-}
-
 TEST_F(MainWindowTest, ShortcutsActAsTheirMenuItemsInTheirStatesOnly) {
   struct Case {
-    State from;
+    GamePhase from;
     Qt::Key key;
     Qt::KeyboardModifiers mods;
-    State to;
+    GamePhase to;
   };
   const Qt::KeyboardModifiers none = Qt::NoModifier, ctrl = Qt::ControlModifier;
-  const Case cases[] = {{State::Idle, Qt::Key_N, ctrl, State::Playing},
-                        {State::Ended, Qt::Key_N, ctrl, State::Playing},
-                        {State::Playing, Qt::Key_N, ctrl, State::Playing},
-                        {State::Ending, Qt::Key_N, ctrl, State::Ending},
-                        {State::Playing, Qt::Key_P, none, State::Paused},
-                        {State::Paused, Qt::Key_P, none, State::Playing},
-                        {State::Playing, Qt::Key_Pause, none, State::Paused},
-                        {State::Paused, Qt::Key_Pause, none, State::Playing},
-                        {State::Idle, Qt::Key_P, none, State::Ended},
-                        {State::Ending, Qt::Key_Pause, none, State::Ending},
-                        {State::Playing, Qt::Key_P, ctrl, State::Playing},
-                        {State::Idle, Qt::Key_N, none, State::Ended},
-                        {State::Playing, Qt::Key_P, Qt::ShiftModifier, State::Playing}};
+  const Case cases[] = {{GamePhase::Idle, Qt::Key_N, ctrl, GamePhase::Playing},
+                        {GamePhase::Ended, Qt::Key_N, ctrl, GamePhase::Playing},
+                        {GamePhase::Playing, Qt::Key_N, ctrl, GamePhase::Playing},
+                        {GamePhase::Ending, Qt::Key_N, ctrl, GamePhase::Ending},
+                        {GamePhase::Playing, Qt::Key_P, none, GamePhase::Paused},
+                        {GamePhase::Paused, Qt::Key_P, none, GamePhase::Playing},
+                        {GamePhase::Playing, Qt::Key_Pause, none, GamePhase::Paused},
+                        {GamePhase::Paused, Qt::Key_Pause, none, GamePhase::Playing},
+                        {GamePhase::Idle, Qt::Key_P, none, GamePhase::Idle},
+                        {GamePhase::Ending, Qt::Key_Pause, none, GamePhase::Ending},
+                        {GamePhase::Playing, Qt::Key_P, ctrl, GamePhase::Playing},
+                        {GamePhase::Idle, Qt::Key_N, none, GamePhase::Idle},
+                        {GamePhase::Playing, Qt::Key_P, Qt::ShiftModifier, GamePhase::Playing}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message()
                  << Name(c.from) << " " << QKeySequence(c.key | c.mods).toString().toStdString());
     Open();
     Reach(c.from);
     QTest::keyClick(window.get(), c.key, c.mods);
-    EXPECT_EQ(Observed(game()), c.to);
+    EXPECT_EQ(game().Phase(), c.to);
     EXPECT_TRUE(window->isVisible());
   }
   for (QAction* a : window->findChildren<QAction*>()) EXPECT_TRUE(a->shortcut().isEmpty());
 }
 
 TEST_F(MainWindowTest, HeldPauseKeyTogglesOnce) {
-  Reach(State::Playing);
+  Reach(GamePhase::Playing);
   QTest::keyPress(window.get(), Qt::Key_P);
   QKeyEvent repeat(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, "p", true);
   QApplication::sendEvent(window.get(), &repeat);
@@ -185,7 +179,7 @@ TEST_F(MainWindowTest, HeldPauseKeyTogglesOnce) {
 }
 
 TEST_F(MainWindowTest, CtrlQQuitsInEveryState) {
-  for (State s : {State::Idle, State::Playing, State::Ending}) {
+  for (GamePhase s : {GamePhase::Idle, GamePhase::Playing, GamePhase::Ending}) {
     SCOPED_TRACE(Name(s));
     Open();
     Reach(s);
@@ -208,7 +202,7 @@ TEST_F(MainWindowTest, DisabledMenuCommandsDoNothing) {
 
 TEST_F(MainWindowTest, ControlBarZonesInEveryState) {
   struct Case {
-    State state;
+    GamePhase state;
     int x;
     int gameOver, inPlay, paused;
     int clicks, syncClicks;
@@ -216,14 +210,14 @@ TEST_F(MainWindowTest, ControlBarZonesInEveryState) {
   };
   const int quit = 10, start = 70, pause = 130;
   const Case cases[] = {
-      {State::Idle, quit, 1, 0, 0, 0, 1, true},      {State::Idle, start, 0, 1, 0, 1, 0, false},
-      {State::Idle, pause, 1, 0, 0, 0, 0, false},    {State::Playing, quit, 1, 1, 0, 1, 1, false},
-      {State::Playing, start, 0, 1, 0, 0, 0, false}, {State::Playing, pause, 0, 1, 1, 1, 0, false},
-      {State::Paused, quit, 1, 1, 0, 1, 1, false},   {State::Paused, start, 0, 1, 1, 0, 0, false},
-      {State::Paused, pause, 0, 1, 0, 1, 0, false},  {State::Ending, quit, 1, 1, 0, 0, 1, true},
-      {State::Ending, start, 1, 1, 0, 0, 0, false},  {State::Ending, pause, 1, 1, 0, 0, 0, false},
-      {State::Ended, quit, 1, 0, 0, 0, 1, true},     {State::Ended, start, 0, 1, 0, 1, 0, false},
-      {State::Ended, pause, 1, 0, 0, 0, 0, false}};
+      {GamePhase::Idle, quit, 1, 0, 0, 0, 1, true},      {GamePhase::Idle, start, 0, 1, 0, 1, 0, false},
+      {GamePhase::Idle, pause, 1, 0, 0, 0, 0, false},    {GamePhase::Playing, quit, 1, 1, 0, 1, 1, false},
+      {GamePhase::Playing, start, 0, 1, 0, 0, 0, false}, {GamePhase::Playing, pause, 0, 1, 1, 1, 0, false},
+      {GamePhase::Paused, quit, 1, 1, 0, 1, 1, false},   {GamePhase::Paused, start, 0, 1, 1, 0, 0, false},
+      {GamePhase::Paused, pause, 0, 1, 0, 1, 0, false},  {GamePhase::Ending, quit, 1, 1, 0, 0, 1, true},
+      {GamePhase::Ending, start, 1, 1, 0, 0, 0, false},  {GamePhase::Ending, pause, 1, 1, 0, 0, 0, false},
+      {GamePhase::Ended, quit, 1, 0, 0, 0, 1, true},     {GamePhase::Ended, start, 0, 1, 0, 1, 0, false},
+      {GamePhase::Ended, pause, 1, 0, 0, 0, 0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(Name(c.state)) + " x " + std::to_string(c.x));
     Open();
@@ -290,7 +284,7 @@ TEST_F(MainWindowTest, ToolTipShowsOverItsPanelOnly) {
 
 TEST_F(MainWindowTest, HighScoreButtonShowsPressedWhileHeld) {
   const QImage before = PanelImage(window->ClientPicture(), 3);
-  Surface pressed = game().Picture3[3];
+  Surface pressed = game().Picture3[panel::kHighScoreButton];
   game().TransparentDraw(pressed, 0, 0, 33, 19, 33, 68);
 
   Press(3, 10);
@@ -309,7 +303,7 @@ TEST_F(MainWindowTest, HighScoreButtonShowsPressedWhileHeld) {
 }
 
 TEST_F(MainWindowTest, QuitDuringAGameWritesTheBestScoreAndSkipsTheEnd) {
-  Reach(State::Playing);
+  Reach(GamePhase::Playing);
   game().SetHighScore(12345);
   played.clear();
   window->Command(MenuItem::QUIT);
@@ -332,7 +326,7 @@ TEST_F(MainWindowTest, CloseBoxWritesTheSettingsOnce) {
 }
 
 TEST_F(MainWindowTest, QuitButtonStopsAGameAndThenEndsTheProgram) {
-  Reach(State::Playing);
+  Reach(GamePhase::Playing);
   Click(4, 10);
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(game().Aborted, 1);

@@ -99,8 +99,8 @@ class ReplayRunnerTest : public ::testing::Test {
   bool ShowsCell(const QImage& shot, int c, int r, int code) {
     const Game& g = window->game();
     const Surface& sprite = g.Picture2[code];
-    const int x0 = g.Picture1[0].Left + 21 * c - 21;
-    const int y0 = g.Picture1[0].Top + 210 - 21 * r;
+    const int x0 = g.Picture1[layer::kView].Left + 21 * c - 21;
+    const int y0 = g.Picture1[layer::kView].Top + 210 - 21 * r;
     for (int y = 0; y < 21; ++y)
       for (int x = 0; x < 21; ++x)
         if ((shot.pixel(x0 + x, y0 + y) & 0xFFFFFF) != sprite.GetPixel(x, y)) return false;

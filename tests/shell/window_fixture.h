@@ -52,7 +52,7 @@ class WindowTest : public ::testing::Test {
       played.push_back({now, name, mode});
     };
     LoadFixtureSprites(window->game());
-    window->game().StartupDrawing();
+    window->game().Load();
     window->show();
   }
   void Open() { Open(Options()); }

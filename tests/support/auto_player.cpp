@@ -61,15 +61,18 @@ bool AutoPlayer::CheckInvariants(SoakReport& report) {
       if (!(IsBlock(v) || v == kEmpty || v == kWild)) return fail("bad code in the field");
     }
   // At rest: a block waits or is on its way to the well, and nothing else moves blocks.
-  const bool atRest = g_.GameOver == 0 && (g_.Ready == 1 || (g_.ThrowStage >= 1 && g_.ThrowStage <= 2)) &&
-                      g_.SlideStep == 0 && g_.EraseStep == 0 && g_.SlotOn[4] == 0;
+  const bool atRest = g_.GameOver == 0 &&
+                      (g_.Ready == 1 || (g_.ThrowStage >= 1 && g_.ThrowStage <= 2)) &&
+                      g_.SlideStep == 0 && g_.EraseStep == 0 && g_.SlotOn[slot::kSlide] == 0;
   if (atRest) {
     for (int c = 1; c <= kCols; ++c) {
       bool gap = false;
       for (int r = 1; r <= kRows; ++r) {
         const i32 v = g_.Board[r][c];
-        if (v == kEmpty) gap = true;
-        else if (gap) return fail("broken stack at rest");
+        if (v == kEmpty)
+          gap = true;
+        else if (gap)
+          return fail("broken stack at rest");
         if (IsArrow(v)) return fail("arrow code at rest");
       }
     }

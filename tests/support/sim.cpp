@@ -9,7 +9,7 @@ void FakePlatform::PlaySound(const std::string& name, int mode) {
 
 Sim::Sim() : game(os) {
   LoadFixtureSprites(game);
-  game.StartupDrawing();
+  game.Load();
 }
 
 int Sim::Advance(std::uint32_t ms) {
@@ -27,6 +27,8 @@ int Sim::Advance(std::uint32_t ms) {
   return count;
 }
 
-void Sim::Start() { game.MenuClick(MenuItem::STARTG); }
+void Sim::Start() {
+  game.MenuClick(MenuItem::STARTG);
+}
 
 }  // namespace mv::test

@@ -22,7 +22,7 @@ void ExpectPixels(const Surface& s, int left, int top, std::initializer_list<Px>
 
 TEST(StartupPicture, WellFrameIsASunkenBevelTwoPixelsDeep) {
   Sim s;
-  const Surface& frame = s.game.Picture3[0];
+  const Surface& frame = s.game.Picture3[panel::kWellFrame];
   ASSERT_EQ(frame.Left, 5);
   ASSERT_EQ(frame.Top, 56);
   // Read from the window as shown: grey top and left, white bottom and right.
@@ -44,7 +44,7 @@ TEST(StartupPicture, WellFrameIsASunkenBevelTwoPixelsDeep) {
                 {150, 213, 15},
                 {149, 212, 15}},
                "well frame");
-  const Surface& view = s.game.Picture1[0];
+  const Surface& view = s.game.Picture1[layer::kView];
   EXPECT_EQ(view.Left, 7);
   EXPECT_EQ(view.Top, 58);
 }
@@ -81,7 +81,7 @@ TEST(StartupPicture, NextPanelHasABevelAndALightCyanArrowPointingLeft) {
 
 TEST(StartupPicture, PowerFrameIsOpenOnTheLeft) {
   Sim s;
-  ExpectPixels(s.game.Picture2[58], 0, 0,
+  ExpectPixels(s.game.Picture2[sprite::kPowerFrame], 0, 0,
                {{0, 0, 8},
                 {0, 1, 8},
                 {31, 0, 8},
@@ -102,7 +102,7 @@ TEST(StartupPicture, PowerFrameIsOpenOnTheLeft) {
 
 TEST(StartupPicture, GaugeFrameHasFiveColouredDotsAndADarkCyanArrow) {
   Sim s;
-  const Surface& gauge = s.game.Picture3[6];
+  const Surface& gauge = s.game.Picture3[panel::kGauge];
   const int dots[5] = {12, 10, 9, 14, 13};
   for (int i = 0; i < 5; ++i) {
     const int cx = 13 + 22 * i;
@@ -138,8 +138,8 @@ TEST(StartupPicture, GaugeFrameHasFiveColouredDotsAndADarkCyanArrow) {
 
 TEST(StartupPicture, GaugeAndPowerPanelsFormOneFrame) {
   Sim s;
-  const Surface& gauge = s.game.Picture3[6];
-  const Surface& power = s.game.Picture3[5];
+  const Surface& gauge = s.game.Picture3[panel::kGauge];
+  const Surface& power = s.game.Picture3[panel::kPower];
   EXPECT_EQ(gauge.Left + gauge.Width(), 123);
   EXPECT_EQ(power.Left, 123);
   EXPECT_EQ(gauge.Top, power.Top);
@@ -185,9 +185,9 @@ TEST(StartupPicture, DimLayerGreyFollowsTheColourDepth) {
     os.depth = c.depth;
     Game g(os);
     LoadFixtureSprites(g);
-    g.StartupDrawing();
-    EXPECT_EQ(g.Picture1[2].GetPixel(0, 0), c.grey) << c.depth;
-    EXPECT_EQ(g.Picture1[2].GetPixel(146, 209), c.grey) << c.depth;
+    g.Load();
+    EXPECT_EQ(g.Picture1[layer::kDim].GetPixel(0, 0), c.grey) << c.depth;
+    EXPECT_EQ(g.Picture1[layer::kDim].GetPixel(146, 209), c.grey) << c.depth;
   }
 }
 
@@ -210,16 +210,16 @@ TEST(StartupPicture, BombBoxFrames) {
                   {57, 47, 15}},
                  layer == 4 ? "box image" : "box mask");
   }
-  EXPECT_EQ(s.game.Picture1[3].GetPixel(50, 50), Palette[1]);
+  EXPECT_EQ(s.game.Picture1[layer::kBombTint].GetPixel(50, 50), Palette[1]);
 }
 
 TEST(StartupPicture, ScoreDisplayAndLabelsStandOverTheBackground) {
   Sim s;
   const Game& g = s.game;
   // The label's inside shows its image, its white frame (transparent in the mask) the background.
-  EXPECT_EQ(g.Client.GetPixel(5 + 10, 8 + 8), g.Picture2[30].GetPixel(10, 8));
+  EXPECT_EQ(g.Client.GetPixel(5 + 10, 8 + 8), g.Picture2[sprite::kScoreTab].GetPixel(10, 8));
   EXPECT_EQ(g.Client.GetPixel(5, 8), g.Form1.GetPixel(5, 8));
-  EXPECT_EQ(g.Client.GetPixel(45 + 10, 32 + 8), g.Picture2[31].GetPixel(10, 8));
+  EXPECT_EQ(g.Client.GetPixel(45 + 10, 32 + 8), g.Picture2[sprite::kNextTab].GetPixel(10, 8));
   EXPECT_EQ(g.Client.GetPixel(62, 8), g.Form1.GetPixel(62, 8));
   EXPECT_EQ(g.Score, 0);
   EXPECT_EQ(g.GameOver, 1);

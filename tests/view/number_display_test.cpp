@@ -36,14 +36,14 @@ struct Numbers : Sim {
     return want;
   }
 
-  void BlackView() { game.Picture1[0].SetBackColor(0); }
+  void BlackView() { game.Picture1[layer::kView].SetBackColor(0); }
 };
 
 TEST(DigitDraw, ShowsTheStripWhereTheMaskIsBlackAndKeepsTheRest) {
   Numbers s;
   Surface dst(30, 20, 0x336699);
   s.game.DrawDigit(dst, 55, 4, 7, 2);
-  const Surface& strip = s.game.Picture2[55];
+  const Surface& strip = s.game.Picture2[sprite::kHighDigits];
   EXPECT_EQ(dst.GetPixel(7 + 1, 2 + 1), strip.GetPixel(44 + 1, 1));
   EXPECT_EQ(dst.GetPixel(7 + 9, 2 + 9), strip.GetPixel(44 + 9, 9));  // bottom of the digit 4 block
   EXPECT_EQ(dst.GetPixel(7 + 5, 2 + 3), 0xFFFFFFu);                  // white inside the shape
@@ -67,9 +67,11 @@ TEST(ScoreDisplay, ShowsTheScoreRightAlignedInEightPlaces) {
     Numbers s;
     s.game.Score = c.score;
     s.game.DrawScore();
-    EXPECT_EQ(Differences(s.game.Picture3[1], s.ExpectedScore(c.shown, 54)), "") << c.score;
+    EXPECT_EQ(Differences(s.game.Picture3[panel::kScore], s.ExpectedScore(c.shown, 54)), "")
+        << c.score;
     EXPECT_EQ(s.game.Congrats, c.congrats) << c.score;
-    EXPECT_EQ(s.game.Client.GetPixel(62 + 78, 8 + 2), s.game.Picture3[1].GetPixel(78, 2));
+    EXPECT_EQ(s.game.Client.GetPixel(62 + 78, 8 + 2),
+              s.game.Picture3[panel::kScore].GetPixel(78, 2));
   }
 }
 
@@ -88,7 +90,8 @@ TEST(ScoreDisplay, ShowsTheHighScoreInRed) {
     s.game.HighScore = c.high;
     const Surface window = Copy(s.game.Form1);
     s.game.DrawScore();
-    EXPECT_EQ(Differences(s.game.Picture3[1], s.ExpectedScore(c.shown, 55)), "") << c.high;
+    EXPECT_EQ(Differences(s.game.Picture3[panel::kScore], s.ExpectedScore(c.shown, 55)), "")
+        << c.high;
     EXPECT_EQ(Differences(s.game.Form1, window), "") << c.high;
     EXPECT_EQ(s.game.Congrats, 1) << "the score at the cap counts whatever is shown";
   }
@@ -98,13 +101,14 @@ TEST(PowerLevel, SignAtSixAndDigitAtSixteen) {
   for (i32 level : {0, 9}) {
     Numbers s;
     s.game.PowerLevel = level;
-    BitBlt(s.game.Picture3[5], 0, 0, 33, 27, s.game.Picture2[58], 0, 0, SRCCOPY);
-    Surface want = Copy(s.game.Picture3[5]);
+    BitBlt(s.game.Picture3[panel::kPower], 0, 0, 33, 27, s.game.Picture2[sprite::kPowerFrame], 0, 0,
+           SRCCOPY);
+    Surface want = Copy(s.game.Picture3[panel::kPower]);
     s.game.DrawPowerLevel();
-    BitBlt(want, 6, 8, 11, 16, s.game.Picture2[65], 0, 0, SRCERASE);
-    BitBlt(want, 6, 8, 11, 16, s.game.Picture2[64], 0, 0, SRCINVERT);
+    BitBlt(want, 6, 8, 11, 16, s.game.Picture2[sprite::kTimesMask], 0, 0, SRCERASE);
+    BitBlt(want, 6, 8, 11, 16, s.game.Picture2[sprite::kTimesSign], 0, 0, SRCINVERT);
     s.game.DrawDigit(want, 56, level, 16, 8);
-    EXPECT_EQ(Differences(s.game.Picture3[5], want), "") << level;
+    EXPECT_EQ(Differences(s.game.Picture3[panel::kPower], want), "") << level;
   }
 }
 
@@ -118,7 +122,8 @@ TEST(Popups, ColumnDecidesTheLeftEdge) {
     s.game.Popups[1] = {c, 5, 1234};
     s.game.PopupCount = 1;
     s.game.DrawPopups();
-    EXPECT_EQ(Differences(s.game.Picture1[0], s.ExpectedView("1234", xs[c], 105)), "") << c;
+    EXPECT_EQ(Differences(s.game.Picture1[layer::kView], s.ExpectedView("1234", xs[c], 105)), "")
+        << c;
   }
 }
 
@@ -135,7 +140,8 @@ TEST(Popups, RowDecidesTheHeightAndRowTenStandsAtRowNine) {
     s.game.Popups[1] = {3, c.row, 500};
     s.game.PopupCount = 1;
     s.game.DrawPopups();
-    EXPECT_EQ(Differences(s.game.Picture1[0], s.ExpectedView("500", 36, c.y)), "") << c.row;
+    EXPECT_EQ(Differences(s.game.Picture1[layer::kView], s.ExpectedView("500", 36, c.y)), "")
+        << c.row;
   }
 }
 
@@ -149,7 +155,8 @@ TEST(Popups, WobbleFollowsTheRise) {
     s.game.Popups[1] = {1, 5, 60};
     s.game.PopupCount = 1;
     s.game.DrawPopups();
-    EXPECT_EQ(Differences(s.game.Picture1[0], s.ExpectedView("60", 0, 105 + wobble[rise])), "")
+    EXPECT_EQ(
+        Differences(s.game.Picture1[layer::kView], s.ExpectedView("60", 0, 105 + wobble[rise])), "")
         << rise;
   }
 }
@@ -167,7 +174,7 @@ TEST(Popups, EveryPopupOfTheSearchIsDrawnOnlyWhileTheRunsBlink) {
     Surface want = s.ExpectedView(step >= 1 && step <= 8 ? "80" : "", 0, 189);
     if (step >= 1 && step <= 8)
       for (int j = 0; j < 4; ++j) s.game.DrawDigit(want, 83, "4000"[j] - '0', 103 + 11 * j, 21);
-    EXPECT_EQ(Differences(s.game.Picture1[0], want), "") << step;
+    EXPECT_EQ(Differences(s.game.Picture1[layer::kView], want), "") << step;
   }
 }
 
@@ -186,7 +193,7 @@ TEST(BonusPopup, RisesThenBlinksAtTheTop) {
     s.game.Bonus = 50000;
     s.game.DrawPopups();
     const Surface want = c.y < 0 ? s.ExpectedView("", 0, 0) : s.ExpectedView("50000", 46, c.y);
-    EXPECT_EQ(Differences(s.game.Picture1[0], want), "") << c.step;
+    EXPECT_EQ(Differences(s.game.Picture1[layer::kView], want), "") << c.step;
     EXPECT_EQ(s.game.BonusShow, 1);
   }
 }
@@ -221,12 +228,13 @@ TEST(BonusPopup, PaysAtStepTwentyNine) {
     EXPECT_EQ(s.game.HighScore, c.wantHigh);
     EXPECT_EQ(s.game.Congrats, c.congrats);
     EXPECT_EQ(s.game.GameOver, c.congrats) << "a score at the cap ends the game";
-    EXPECT_EQ(Differences(s.game.Picture3[1],
+    EXPECT_EQ(Differences(s.game.Picture3[panel::kScore],
                           s.ExpectedScore(std::string(8 - std::to_string(c.wantScore).size(), '0') +
                                               std::to_string(c.wantScore),
                                           54)),
               "");
-    EXPECT_EQ(Differences(s.game.Picture1[0], s.ExpectedView("", 0, 0)), "") << "nothing drawn";
+    EXPECT_EQ(Differences(s.game.Picture1[layer::kView], s.ExpectedView("", 0, 0)), "")
+        << "nothing drawn";
   }
 }
 
@@ -234,7 +242,7 @@ TEST(BonusPopup, PaysAtStepTwentyNine) {
 // popups' second drawing changes nothing.
 TEST(BonusPopup, ComposedTogetherWithTheScorePopups) {
   Numbers s;
-  s.game.Picture1[1].SetBackColor(0);
+  s.game.Picture1[layer::kBoard].SetBackColor(0);
   s.game.EraseStep = 2;
   s.game.PopupRise = 11;
   s.game.Popups[1] = {2, 3, 7};
@@ -245,7 +253,7 @@ TEST(BonusPopup, ComposedTogetherWithTheScorePopups) {
   s.game.ComposeView();
   Surface want = s.ExpectedView("10000", 46, 97);
   s.game.DrawDigit(want, 83, 7, 26, 147);  // column 2 centred: 21 + 5
-  EXPECT_EQ(Differences(s.game.Picture1[0], want), "");
+  EXPECT_EQ(Differences(s.game.Picture1[layer::kView], want), "");
 }
 
 TEST(Countdown, DigitsCentredInThePowerPanel) {
@@ -255,11 +263,11 @@ TEST(Countdown, DigitsCentredInThePowerPanel) {
   } cases[] = {{10, {{1, 6}, {0, 16}}}, {9, {{9, 11}}}, {1, {{1, 11}}}, {0, {{0, 11}}}};
   for (const Case& c : cases) {
     Numbers s;
-    s.game.Picture3[5].SetBackColor(0x123456);
+    s.game.Picture3[panel::kPower].SetBackColor(0x123456);
     s.game.DrawCountdownDigits(c.t);
-    Surface want = Copy(s.game.Picture2[58]);
+    Surface want = Copy(s.game.Picture2[sprite::kPowerFrame]);
     for (auto [d, x] : c.digitsAtX) s.game.DrawDigit(want, 56, d, x, 6);
-    EXPECT_EQ(Differences(s.game.Picture3[5], want), "") << c.t;
+    EXPECT_EQ(Differences(s.game.Picture3[panel::kPower], want), "") << c.t;
   }
 }
 

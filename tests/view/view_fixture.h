@@ -14,7 +14,7 @@ namespace mv::test {
 // Mask 57 gets a black block per digit whose height grows with the digit; each strip fills the
 // block with a colour of its own per digit and one white pixel, and is white wherever the mask is.
 inline void PaintDistinctDigits(Game& g) {
-  Surface& mask = g.Picture2[57];
+  Surface& mask = g.Picture2[sprite::kDigitMask];
   mask.SetBackColor(0xFFFFFF);
   for (int strip : {54, 55, 56, 83}) g.Picture2[strip].SetBackColor(0xFFFFFF);
   for (int d = 0; d <= 9; ++d)

@@ -17,7 +17,7 @@ constexpr Pixel kBoardColour = Rgb(0xC3, 0x5A, 0xE7);
 struct WellView : Sim {
   WellView() {
     EmptyWell(game);
-    Surface& frame = game.Picture2[25];
+    Surface& frame = game.Picture2[sprite::kFirstCursor];
     frame.SetBackColor(0);
     for (int y = 8; y <= 12; ++y)
       for (int x = 8; x <= 12; ++x)
@@ -28,10 +28,10 @@ struct WellView : Sim {
     game.CursorCol = 3;
     game.LandRow = 1;
     game.PulseLevel = 200;
-    game.Picture1[1].SetBackColor(kBoardColour);
+    game.Picture1[layer::kBoard].SetBackColor(kBoardColour);
   }
-  Pixel Board(int x, int y) const { return game.Picture1[1].GetPixel(x, y); }
-  Pixel View(int x, int y) const { return game.Picture1[0].GetPixel(x, y); }
+  Pixel Board(int x, int y) const { return game.Picture1[layer::kBoard].GetPixel(x, y); }
+  Pixel View(int x, int y) const { return game.Picture1[layer::kView].GetPixel(x, y); }
   // Fills the cursor column with blocks of code 7 and makes it the full column.
   void FullColumn() {
     for (int r = 1; r <= 10; ++r) game.Board[r][3] = 7;
@@ -130,7 +130,7 @@ TEST(Cursor, CellsBeingErasedAreNeitherRestoredNorShaded) {
   EXPECT_EQ(s.Board(42 + 5, 126 + 5), kBoardColour);  // row 4
   EXPECT_NE(s.Board(42 + 5, 105 + 5), kBoardColour);  // row 5
 
-  s.game.Picture1[1].SetBackColor(kBoardColour);
+  s.game.Picture1[layer::kBoard].SetBackColor(kBoardColour);
   s.game.RedrawCursorColumn();
   EXPECT_EQ(s.Board(42 + 5, 126 + 5), kBoardColour);
   EXPECT_EQ(s.Board(42 + 5, 105 + 5), s.BlockPixel(5, 5));
@@ -170,7 +170,7 @@ TEST(ComposeView, CopiesTheBoardLayerAndShowsIt) {
   WellView s;
   const int before = s.os.refreshes;
   s.game.ComposeView();
-  EXPECT_EQ(Differences(s.game.Picture1[0], s.game.Picture1[1]), "");
+  EXPECT_EQ(Differences(s.game.Picture1[layer::kView], s.game.Picture1[layer::kBoard]), "");
   EXPECT_EQ(s.os.refreshes, before + 1);
   EXPECT_EQ(s.game.Client.GetPixel(7, 58), kBoardColour);
   EXPECT_EQ(s.game.Client.GetPixel(7 + 146, 58 + 209), kBoardColour);
@@ -180,7 +180,7 @@ TEST(ComposeView, CopiesTheBoardLayerAndShowsIt) {
 TEST(ComposeView, PauseDimsAndBlinksTheText) {
   WellView s;
   const Pixel dim = kBoardColour & Rgb(127, 127, 127);
-  const Surface& text = s.game.Picture2[69];
+  const Surface& text = s.game.Picture2[sprite::kPauseWord];
   s.game.Paused = 1;
   s.game.ComposeView();
   EXPECT_EQ(s.View(0, 0), dim);
@@ -222,7 +222,7 @@ TEST(ComposeView, PauseDuringTheBombDimsTwiceWithTheTextOnTop) {
   s.game.ComposeView();
   EXPECT_EQ(s.View(16 + 50, 58 + 80), tinted & grey);
   EXPECT_EQ(s.View(16 + 50, 58 + 1), Palette[11] & grey);
-  EXPECT_EQ(s.View(43, 95), s.game.Picture2[69].GetPixel(1, 1));
+  EXPECT_EQ(s.View(43, 95), s.game.Picture2[sprite::kPauseWord].GetPixel(1, 1));
 }
 
 TEST(ComposeView, ScorePopupsShowOnlyWhileTheRunsBlink) {
