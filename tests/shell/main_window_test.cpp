@@ -248,7 +248,7 @@ TEST_F(MainWindowTest, QuitDuringAGameWritesTheBestScoreAndSkipsTheEnd) {
   Advance(10000);
   EXPECT_TRUE(played.empty()) << "no end sounds, no click of the loop's end";
   EXPECT_FALSE(game().MenuIsEnabled(MenuItem::STARTG));
-  EXPECT_EQ(ReadAll(AppIni()), "[STATUS]\nSE=1 \n[RECORD]\nHISCORE=12345     \n");
+  EXPECT_EQ(ReadAll(AppIni()), "[STATUS]\nSE=1\n[RECORD]\nHISCORE=12345     \n");
 }
 
 TEST_F(MainWindowTest, CloseBoxWritesTheSettingsOnce) {

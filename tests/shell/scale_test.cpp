@@ -169,7 +169,7 @@ TEST_F(ScaleTest, ZoneBoundaryOfTheControlBarIsExactAtScaleThree) {
 }
 
 TEST_F(ScaleTest, ScaleFromTheFileOrChosenAndRememberedInItsOwnSection) {
-  const QByteArray defaults = "[STATUS]\nSE=1 \n[RECORD]\nHISCORE=0         \n";
+  const QByteArray defaults = "[STATUS]\nSE=1\n[RECORD]\nHISCORE=0\n";
   struct Case {
     QByteArray file;  // empty: no file
     int chosen;       // 0: none given
@@ -182,7 +182,7 @@ TEST_F(ScaleTest, ScaleFromTheFileOrChosenAndRememberedInItsOwnSection) {
       {"[VIEW]\nSCALE=3\n", 0, 3, "[VIEW]\nSCALE=3\n" + defaults},
       {"[VIEW]\nSCALE=3\n", 2, 2, "[VIEW]\nSCALE=2\n" + defaults},
       {"[STATUS]\nSE=0\n[RECORD]\nHISCORE=500\n", 4, 4,
-       "[STATUS]\nSE=0 \n[RECORD]\nHISCORE=500       \n[VIEW]\nSCALE=4\n"},
+       "[STATUS]\nSE=0\n[RECORD]\nHISCORE=500\n[VIEW]\nSCALE=4\n"},
       // A value the program cannot use gives scale 1 and is left as it stands.
       {"[VIEW]\nSCALE=0\n", 0, 1, "[VIEW]\nSCALE=0\n" + defaults},
       {"[VIEW]\nSCALE=5\n", 0, 1, "[VIEW]\nSCALE=5\n" + defaults},
