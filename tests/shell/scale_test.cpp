@@ -6,6 +6,7 @@
 
 #include "shell/pixel_scale.h"
 #include "shell/window_fixture.h"
+#include "support/patience.h"
 
 namespace mv::test {
 namespace {
@@ -216,7 +217,7 @@ TEST(ScaleProgramTest, WrongScaleOnTheCommandLineEndsWithStatusTwo) {
       env.remove(display);
     run.setProcessEnvironment(env);
     run.start(program, {"--scale", value});
-    ASSERT_TRUE(run.waitForFinished(10000));
+    ASSERT_TRUE(run.waitForFinished(kPatienceMs));
     EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(run.exitCode(), 2);
     EXPECT_EQ(run.readAllStandardError(),
@@ -232,7 +233,7 @@ TEST(ScaleProgramTest, WrongScaleOnTheCommandLineEndsWithStatusTwo) {
   env.insert("SDL_AUDIODRIVER", "dummy");
   shot.setProcessEnvironment(env);
   shot.start(program, {"--scale", "3", "--screenshot", folder.filePath("start.png")});
-  ASSERT_TRUE(shot.waitForFinished(30000));
+  ASSERT_TRUE(shot.waitForFinished(kPatienceMs));
   EXPECT_EQ(shot.exitCode(), 0);
   EXPECT_EQ(QImage(folder.filePath("start.png")).size(), kPicture);
   EXPECT_FALSE(QFile::exists(folder.filePath("Morvandelsik.ini")));
