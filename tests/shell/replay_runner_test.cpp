@@ -317,6 +317,34 @@ TEST_F(ReplayRunnerTest, RecordedSettingsAndHoldsDecideThePlayback) {
   }
 }
 
+// Without any sound device the quit button's synchronous click still holds the live game for its
+// length, and the recording keeps the hold: the file plays the same on a machine with sound.
+TEST_F(ReplayRunnerTest, SynchronousSoundHoldsTheLiveGameEvenWithoutASoundDevice) {
+  const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
+  qputenv("SDL_AUDIODRIVER", "no-such-driver");
+  QTemporaryDir liveDir;
+  ShellOptions live = Options();
+  live.appDir = liveDir.path();
+  MainWindow game(live);
+  const std::uint32_t wall = game.platform().Tick();
+  game.platform().wallClock = [&] { return wall; };
+  Recorder recorder(game, outDir.filePath("silent.replay"));
+  const bool device = game.sound().HasDevice();
+  qputenv("SDL_AUDIODRIVER", driver);
+  ASSERT_FALSE(device);
+
+  game.Command(MenuItem::STARTG);
+  game.Command(MenuItem::STOPG);
+  game.PanelMouse(0, 4, 10, 10);  // the quit button of a game that is over
+  const std::uint32_t click = game.sound().LengthMs(kClickWav);
+  ASSERT_GT(click, 0u);
+  EXPECT_EQ(recorder.Recording().holds.at(kClickWav), click);
+  const auto& events = recorder.Recording().events;
+  ASSERT_EQ(events.back().kind, ReplayEvent::Kind::End);
+  EXPECT_EQ(events.back().time - events[events.size() - 2].time, click)
+      << "the window closes once the click has held the game";
+}
+
 // The machine stands still while a game runs, on a wall clock the test moves itself: the timer
 // comes round late, or a key comes in late. A wakeup more than 250 ms late makes the live clock
 // skip ahead; the recording holds the skip, so its playback ends in the same state.
