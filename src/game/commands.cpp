@@ -41,6 +41,13 @@ void Game::SetHighScore(i32 value) {
   HighScore = s;
 }
 
+void Game::ReadSettingTexts(const std::string& seFlag, const std::string& highScore) {
+  SeFlag = seFlag;
+  SeFlag.resize(2, '\0');
+  HighScore = highScore;
+  HighScore.resize(10, '\0');
+}
+
 void Game::StartTrigger() {
   InPlay = 1;
   NewGame();

@@ -300,6 +300,9 @@ class Game {
   bool MenuIsChecked(MenuItem item) const { return MenuChecked[static_cast<int>(item)]; }
   i32 HighScoreValue() const;
   void SetHighScore(i32 value);
+  // SeFlag and HighScore as the settings reader fills them: each value followed by zero
+  // characters up to its fixed width, so that it is written back exactly as it was read.
+  void ReadSettingTexts(const std::string& seFlag, const std::string& highScore);
   // The window's events, by the names of its menu items and panels.
   void MenuClick(MenuItem item);
   void MouseDown(int panel, int x, int y);

@@ -45,6 +45,10 @@ std::vector<std::string> Words(const std::string& line) {
   return w;
 }
 
+constexpr const char* kHeaderExpected = "expected 'morvandelsik-replay 2' (or 1)";
+// Long enough for any sound the game has.
+constexpr long long kLongestHold = 60000;
+
 class Parser {
  public:
   Parser(Replay& r, ReplayError& e) : r_(r), e_(e) {}
@@ -52,12 +56,14 @@ class Parser {
   bool Line(int number, const std::vector<std::string>& w) {
     line_ = number;
     if (!header_) {
-      if (w.size() != 2 || w[0] != "morvandelsik-replay" || w[1] != "1")
-        return Fail("expected 'morvandelsik-replay 1'");
+      if (w.size() != 2 || w[0] != "morvandelsik-replay" || (w[1] != "1" && w[1] != "2"))
+        return Fail(kHeaderExpected);
+      version_ = w[1][0] - '0';
       header_ = true;
       return true;
     }
     if (w[0][0] == '@') return Event(w);
+    if (w[0] == "sound" || w[0] == "best" || w[0] == "hold") return Recorded(w);
     if (w[0] == "seed" || w[0] == "tick0") {
       long long v;
       if (w.size() != 2 || !ParseNumber(w[1], v) || v < 0 || v > 0xFFFFFFFFLL)
@@ -72,7 +78,7 @@ class Parser {
   }
 
   bool Finish() {
-    if (!header_) return Fail("expected 'morvandelsik-replay 1'");
+    if (!header_) return Fail(kHeaderExpected);
     return CheckStacks();
   }
 
@@ -112,6 +118,25 @@ class Parser {
     if (w.size() != 3 || !ParseNumber(w[2], v)) return Fail("set takes a name and a number");
     if (!IsNumericVariable(w[1])) return Fail("unknown game variable '" + w[1] + "'");
     r_.sets.push_back({w[1], static_cast<std::int32_t>(v)});
+    return true;
+  }
+
+  // What the recording machine contributed: the settings it started with, its sounds' lengths.
+  bool Recorded(const std::vector<std::string>& w) {
+    if (version_ < 2) return Fail(w[0] + " needs 'morvandelsik-replay 2'");
+    long long v;
+    if (w[0] == "sound") {
+      if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return Fail("sound takes on or off");
+      r_.sound = w[1] == "on";
+    } else if (w[0] == "best") {
+      if (w.size() != 2 || !ParseNumber(w[1], v) || v < 0 || v > 999999999)
+        return Fail("best takes a score from 0 to 999999999");
+      r_.best = static_cast<std::int32_t>(v);
+    } else {
+      if (w.size() != 3 || !ParseNumber(w[2], v) || v < 0 || v > kLongestHold)
+        return Fail("hold takes a sound's name and milliseconds from 0 to 60000");
+      r_.holds[w[1]] = static_cast<std::uint32_t>(v);
+    }
     return true;
   }
 
@@ -159,6 +184,12 @@ class Parser {
       e.kind = ReplayEvent::Kind::DialogClose;
     } else if (what == "end" && w.size() == 2) {
       e.kind = ReplayEvent::Kind::End;
+    } else if (what == "skip" && w.size() == 3 && version_ >= 2) {
+      long long span;
+      if (!ParseNumber(w[2], span) || span < 0 || span > 0x7FFFFFFFLL)
+        return Fail("skip takes the milliseconds the clock jumps, from 0 to 2147483647");
+      e.kind = ReplayEvent::Kind::Skip;
+      e.span = static_cast<std::uint32_t>(span);
     } else {
       return Fail("unknown event '" + what + "'");
     }
@@ -187,6 +218,7 @@ class Parser {
   Replay& r_;
   ReplayError& e_;
   bool header_ = false;
+  int version_ = 1;
   int line_ = 0;
   std::vector<int> wellLines_;
 };
@@ -240,9 +272,12 @@ std::optional<Replay> ParseReplay(std::istream& in, ReplayError& error) {
 
 std::string FormatReplay(const Replay& r) {
   std::ostringstream out;
-  out << "morvandelsik-replay 1\n";
+  out << "morvandelsik-replay 2\n";
   out << "seed " << r.seed << "\n";
   out << "tick0 " << r.tick0 << "\n";
+  if (r.sound) out << "sound " << (*r.sound ? "on" : "off") << "\n";
+  if (r.best) out << "best " << *r.best << "\n";
+  for (const auto& [name, ms] : r.holds) out << "hold " << name << " " << ms << "\n";
   for (const auto& [row, cells] : r.well) out << "well " << row << " " << cells << "\n";
   if (!r.queue.empty()) {
     out << "queue";
@@ -266,6 +301,7 @@ std::string FormatReplay(const Replay& r) {
       case ReplayEvent::Kind::DialogKey: out << "dialog key " << NameOfKey(e.vk); break;
       case ReplayEvent::Kind::DialogClose: out << "dialog close"; break;
       case ReplayEvent::Kind::End: out << "end"; break;
+      case ReplayEvent::Kind::Skip: out << "skip " << e.span; break;
     }
     out << "\n";
   }

@@ -1,8 +1,11 @@
 // Replay files: a seed, an optional scenario, and every input of a game at the moment it came.
 //
-//   morvandelsik-replay 1
+//   morvandelsik-replay 2
 //   seed 12345
 //   tick0 1000
+//   sound on              the sound switch and the best score the game started with
+//   best 4000
+//   hold WAVE\GAMEOVER.WAV 2200   how long a synchronous sound held the game
 //   well 1 RRRY.W.        row, then columns 1 to 7: R G B Y M plain, W wildcard, . empty
 //   queue 0 5 82 23       the first codes the block generator hands out
 //   set PowerLevel 3      a numeric game variable, set when the next game starts
@@ -11,6 +14,7 @@
 
 #include <cstdint>
 #include <istream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,13 +24,16 @@
 namespace mv {
 
 struct ReplayEvent {
-  enum class Kind { Menu, KeyDown, KeyUp, Mouse, Shot, Dump, DialogKey, DialogClose, End };
+  // Skip: the machine stood still, and the live clock jumped `span` ms ahead from this moment
+  // without the passes that fell due meanwhile.
+  enum class Kind { Menu, KeyDown, KeyUp, Mouse, Shot, Dump, DialogKey, DialogClose, End, Skip };
   std::uint32_t time = 0;
   Kind kind = Kind::End;
   MenuItem item = MenuItem::STARTG;
   int vk = 0;           // keys
   int mouse = 0;        // 0 down, 1 move, 2 up
   int panel = 0, x = 0, y = 0;
+  std::uint32_t span = 0;  // skip
   std::string file;     // shot and dump
   int line = 0;
 };
@@ -37,6 +44,10 @@ struct Replay {
   std::vector<std::pair<int, std::string>> well;  // row, seven cells
   std::vector<std::int32_t> queue;
   std::vector<std::pair<std::string, std::int32_t>> sets;
+  // What a recording saw of its machine; a file without them plays with the player's own.
+  std::optional<bool> sound;
+  std::optional<std::int32_t> best;
+  std::map<std::string, std::uint32_t> holds;
   std::vector<ReplayEvent> events;
 };
 

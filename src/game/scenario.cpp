@@ -13,6 +13,14 @@ void PrepareGenerator(Game& g, const Replay& r) {
   g.QueuedNext = 0;
 }
 
+void ApplyRecordedSettings(Game& g, const Replay& r) {
+  if (r.sound) {
+    g.SetMenuChecked(MenuItem::SE, *r.sound);
+    g.ReadSettingTexts(*r.sound ? "1" : "0", g.HighScore);
+  }
+  if (r.best) g.ReadSettingTexts(g.SeFlag, std::to_string(*r.best));
+}
+
 void ApplyScenario(Game& g, const Replay& r) {
   for (const auto& [row, cells] : r.well)
     for (int c = 1; c <= kCols; ++c) {

@@ -41,6 +41,12 @@ class Json {
     Sep();
     out_ << '"';
     for (char c : s) {
+      if (static_cast<unsigned char>(c) < 0x20) {
+        // A fixed-width text read from the settings is filled with zero characters.
+        static const char* kHex = "0123456789abcdef";
+        out_ << "\\u00" << kHex[(c >> 4) & 0xF] << kHex[c & 0xF];
+        continue;
+      }
       if (c == '"' || c == '\\') out_ << '\\';
       out_ << c;
     }

@@ -21,9 +21,20 @@ void LoopDriver::BeforeEvent() {
   // A clock set from outside (a replay, a test) is moved by whoever set it.
   if (manual_ || suspended_ || running_ || platform_.clock) return;
   const std::uint32_t wall = platform_.Wall();
-  if (wall - platform_.Tick() > kLateMs && wall - platform_.Tick() < 0x80000000u)
-    platform_.AdvanceTo(wall);
+  // Only a pass that fell due long ago makes the clock skip: a quiet spell with nothing due
+  // changes nothing and is not worth a line in a recording.
+  const auto due = game_.DueIn();
+  if (due && TooLate(platform_.Tick() + *due, wall)) SkipTo(wall);
   RunUpTo(wall);
+}
+
+bool LoopDriver::TooLate(std::uint32_t due, std::uint32_t wall) {
+  return wall - due > kLateMs && wall - due < 0x80000000u;
+}
+
+void LoopDriver::SkipTo(std::uint32_t wall) {
+  if (onSkip) onSkip(wall - platform_.Tick());
+  platform_.AdvanceTo(wall);
 }
 
 void LoopDriver::RunUpTo(std::uint32_t t) {
@@ -69,8 +80,8 @@ void LoopDriver::Wake() {
   if (suspended_ || running_) return;
   const std::uint32_t wall = platform_.Wall();
   // The pass runs at the tick it was due, not at the moment the timer came round to it.
-  if (wall - target_ > kLateMs && wall - target_ < 0x80000000u)
-    platform_.AdvanceTo(wall);
+  if (TooLate(target_, wall))
+    SkipTo(wall);
   else
     platform_.AdvanceTo(target_);
   RunDueNow();
@@ -99,8 +110,8 @@ void LoopDriver::Plan() {
     return;
   }
   target_ = game_.Os.Tick() + *due;
-  // Sleep until the game clock reaches the target; the game clock may stand a little ahead of the
-  // real one after a synchronous sound was skipped.
+  // Sleep until the game clock reaches the target; the game clock may stand ahead of the real one
+  // after a synchronous sound that no device played, or that the device cut short.
   const std::int32_t ahead = static_cast<std::int32_t>(game_.Os.Tick() - platform_.Wall());
   const std::int64_t wait = static_cast<std::int64_t>(*due) + std::max<std::int32_t>(ahead, 0);
   timer_.start(static_cast<int>(std::clamp<std::int64_t>(wait, 0, 1 << 30)));

@@ -31,9 +31,18 @@ class LoopDriver : public QObject {
   void RunUpTo(std::uint32_t t);
   // How often the thread woke up and ran passes.
   int Wakeups() const { return wakeups_; }
+  // The timer's wakeup for the pass it was planned for. Tests call it to stand in for a timer
+  // that came round late.
+  void Wake();
+  // The clock is about to skip this many milliseconds ahead to a wakeup that came far too late:
+  // the passes that fell due meanwhile are not made up. A recording keeps the skip, since the wall
+  // clock decided it.
+  std::function<void(std::uint32_t)> onSkip;
 
  private:
-  void Wake();
+  // Whether a wakeup at the wall time comes too late for the pass due at `due`.
+  static bool TooLate(std::uint32_t due, std::uint32_t wall);
+  void SkipTo(std::uint32_t wall);
   void RunDueNow();
   void Plan();
 

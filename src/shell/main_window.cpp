@@ -46,6 +46,11 @@ MainWindow::MainWindow(const ShellOptions& options) : game_(platform_), driver_(
   gamepad_.onKey = [this](int vk, bool down) { KeyInput(vk, KeySource::Gamepad, down); };
   gamepad_.onStart = [this] { GamepadStart(); };
   gamepad_.inPlay = [this] { return !BetweenGames(game_.Phase()); };
+  driver_.onSkip = [this](std::uint32_t span) {
+    ReplayEvent e = Input(ReplayEvent::Kind::Skip);
+    e.span = span;
+    Notify(e);
+  };
   connect(view_, &ClientView::PanelMouse, this, &MainWindow::OnPanelMouse);
 
   Load(options);
@@ -70,11 +75,14 @@ void MainWindow::Load(const ShellOptions& options) {
 
   if (!options.soundFolders.empty()) player_.Load(options.soundFolders);
   // A synchronous sound holds the game for its length, and the game clock moves on by exactly
-  // that length. Without a sound device nothing plays and nothing waits.
+  // that length, heard or not: whether the machine has a sound device, or how long its device
+  // really took, never changes the game.
   platform_.onSound = [this](const std::string& name, int mode) {
     player_.Play(name, mode);
-    if (mode == 1 && player_.HasDevice())
-      platform_.AdvanceTo(platform_.Tick() + player_.LengthMs(name));
+    if (mode != 1) return;
+    const std::uint32_t hold = player_.LengthMs(name);
+    platform_.AdvanceTo(platform_.Tick() + hold);
+    if (onHold) onHold(name, hold);
   };
 }
 

@@ -60,6 +60,8 @@ class MainWindow : public QMainWindow {
   // Recordings: every input the window hands to the game, once the game clock stands at the
   // moment the input is handled. The event's time is left for the listener to fill in.
   std::function<void(const ReplayEvent&)> onInput;
+  // Recordings: a synchronous sound has held the game for this many milliseconds.
+  std::function<void(const std::string&, std::uint32_t)> onHold;
   // Scenarios: runs right after a start command has begun a game, before its first pass.
   std::function<void()> onGameStart;
   // Replays drive the version box themselves: it opens without holding the caller, and shows only

@@ -16,6 +16,7 @@ QtPlatform::QtPlatform() {
 }
 
 std::uint32_t QtPlatform::Wall() const {
+  if (wallClock) return wallClock();
   return base_ + static_cast<std::uint32_t>(elapsed_.elapsed());
 }
 

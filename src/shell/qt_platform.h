@@ -37,6 +37,8 @@ class QtPlatform : public Platform {
   std::function<void()> onGameEnded;
   // Replaces the game clock altogether (replays on the virtual clock).
   std::function<std::uint32_t()> clock;
+  // Replaces the real clock that a live game follows (tests that make the machine stand still).
+  std::function<std::uint32_t()> wallClock;
 
   // Milliseconds of the real clock, wrapping after 2^32.
   std::uint32_t Wall() const;

@@ -11,11 +11,19 @@ Recorder::Recorder(MainWindow& window, QString path) : window_(window), path_(st
   replay_.seed = QRandomGenerator::global()->generate();
   window_.game().FixedSeed = replay_.seed;
   window_.onInput = [this](const ReplayEvent& e) { Record(e); };
+  // The settings the game starts with and the lengths of its synchronous sounds are the
+  // recording machine's own; playback takes them from the file.
+  const Game& game = window_.game();
+  replay_.sound = game.MenuIsChecked(MenuItem::SE);
+  replay_.best = game.HighScoreValue();
+  window_.onHold = [this](const std::string& name, std::uint32_t ms) { replay_.holds[name] = ms; };
 }
 
 void Recorder::Record(ReplayEvent event) {
   // The window hands the input over once the game clock stands at the moment it is handled.
   const std::uint32_t tick = window_.platform().Tick();
+  // Before the first input nothing runs, so there is nothing to skip.
+  if (!started_ && event.kind == ReplayEvent::Kind::Skip) return;
   if (!started_) {
     started_ = true;
     replay_.tick0 = tick;

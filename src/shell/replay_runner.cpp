@@ -61,6 +61,7 @@ ReplayRunner::ReplayRunner(MainWindow& window, Replay replay, QString outDir)
   window_.driver().SetManual(true);
   window_.SetVersionBoxModeless(true);
   PrepareGenerator(window_.game(), replay_);
+  ApplyRecordedSettings(window_.game(), replay_);
   window_.onGameStart = [this] {
     // The scenario belongs to the first game of the file.
     if (scenarioApplied_) return;
@@ -74,7 +75,7 @@ ReplayRunner::ReplayRunner(MainWindow& window, Replay replay, QString outDir)
   // game played with a sound device.
   platform.onSound = [this](const std::string& name, int mode) {
     if (realTime_) window_.sound().Play(name, mode);
-    if (mode == 1) now_ += window_.sound().LengthMs(name);
+    if (mode == 1) now_ += HoldOf(name);
   };
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, &ReplayRunner::Pace);
@@ -90,11 +91,22 @@ ReplayRunner::~ReplayRunner() {
   window_.onGameStart = nullptr;
 }
 
+std::uint32_t ReplayRunner::HoldOf(const std::string& name) const {
+  const auto recorded = replay_.holds.find(name);
+  return recorded != replay_.holds.end() ? recorded->second : window_.sound().LengthMs(name);
+}
+
 std::optional<std::uint32_t> ReplayRunner::PassDue() {
   if (window_.driver().Suspended()) return std::nullopt;
   const auto due = window_.game().DueIn();
   if (!due) return std::nullopt;
   return now_ + *due;
+}
+
+std::optional<std::uint32_t> ReplayRunner::PassBefore(std::uint32_t at) {
+  const auto due = PassDue();
+  if (due && !After(*due, at)) return due;
+  return std::nullopt;
 }
 
 bool ReplayRunner::Done() {
@@ -105,7 +117,7 @@ bool ReplayRunner::Step() {
   if (Done()) return false;
   const ReplayEvent& e = replay_.events[next_];
   const std::uint32_t at = replay_.tick0 + e.time;
-  if (const auto due = PassDue(); due && !After(*due, at)) {
+  if (const auto due = PassBefore(at)) {
     now_ = *due;
     window_.driver().Poke();
     return true;
@@ -148,6 +160,13 @@ void ReplayRunner::Apply(const ReplayEvent& e) {
       if (box) box->accept();
       break;
     case Kind::End: window_.close(); break;
+    case Kind::Skip: {
+      // The passes that fell due within the span are left out, as the live clock left them.
+      const std::uint32_t to = replay_.tick0 + e.time + e.span;
+      if (After(to, now_)) now_ = to;
+      window_.driver().Poke();
+      break;
+    }
   }
 }
 
@@ -183,8 +202,7 @@ void ReplayRunner::StartRealTime() {
 void ReplayRunner::Pace() {
   while (!Done()) {
     const std::uint32_t eventAt = replay_.tick0 + replay_.events[next_].time;
-    const auto due = PassDue();
-    const std::uint32_t next = due && !After(*due, eventAt) ? *due : eventAt;
+    const std::uint32_t next = PassBefore(eventAt).value_or(eventAt);
     const std::int64_t wait = static_cast<std::int32_t>(next - replay_.tick0) - wall_.elapsed();
     if (wait > 0) {
       timer_.start(static_cast<int>(wait));

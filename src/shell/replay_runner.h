@@ -52,6 +52,10 @@ class ReplayRunner : public QObject {
 
  private:
   std::optional<std::uint32_t> PassDue();
+  // The tick of the pass that comes before the event at `at`, if one does.
+  std::optional<std::uint32_t> PassBefore(std::uint32_t at);
+  // How long a synchronous sound holds the game: as long as it did where the file was recorded.
+  std::uint32_t HoldOf(const std::string& name) const;
   void Apply(const ReplayEvent& e);
   void SendKey(QObject* target, int vk);
   void WriteFile(const ReplayEvent& e, const QByteArray& data);

@@ -40,16 +40,11 @@ SettingsPlace LocateSettings(const QString& appDir, const QString& configDir) {
   return {own, own};
 }
 
-std::string FixedText(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
-
 void ReadSettings(Game& game, const QString& path) {
   const ProfileFile file(FileText(path));
   // The buffer sizes count the terminating zero: one character of SE, nine of HISCORE.
-  game.SeFlag = FixedText(file.Get("STATUS", "SE", "1", kSeWidth), kSeWidth);
-  game.HighScore = FixedText(file.Get("RECORD", "HISCORE", "0", kHighScoreWidth), kHighScoreWidth);
+  game.ReadSettingTexts(file.Get("STATUS", "SE", "1", kSeWidth),
+                        file.Get("RECORD", "HISCORE", "0", kHighScoreWidth));
 }
 
 int ReadScale(const QString& path) {

@@ -23,9 +23,6 @@ struct SettingsPlace {
 // still gives the values to start with.
 SettingsPlace LocateSettings(const QString& appDir, const QString& configDir);
 
-// Text of a fixed width: padded with blanks on the right or cut.
-std::string FixedText(std::string text, std::size_t width);
-
 // SeFlag and HighScore from the file; the defaults when it is missing or unreadable.
 void ReadSettings(Game& game, const QString& path);
 

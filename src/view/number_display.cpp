@@ -39,7 +39,9 @@ int CentredX(double left, double span, int k) {
   return RoundHalfEven(left + (span - kDigitW * k) / 2.0);
 }
 
-std::string Trimmed(const std::string& s) {
+// A text read from the settings ends at its first zero character; an assigned one is padded.
+std::string Trimmed(const std::string& text) {
+  const std::string s = text.substr(0, text.find('\0'));
   const size_t first = s.find_first_not_of(' ');
   if (first == std::string::npos) return {};
   return s.substr(first, s.find_last_not_of(' ') - first + 1);

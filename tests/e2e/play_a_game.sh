@@ -15,7 +15,8 @@ if [ "${1:-}" != "--inside" ]; then
   chmod 700 "$work/runtime"
   cp "$program" "$work/program/"
   cp -r "$(dirname "$program")/WAVE" "$work/program/"
-  timeout 50 xvfb-run -a -s "-screen 0 640x480x24" bash "$0" --inside "$work"
+  # Every wait inside is for a condition; this bound only stops a run that hangs for good.
+  timeout 600 xvfb-run -a -s "-screen 0 640x480x24" bash "$0" --inside "$work"
   exit 0
 fi
 
@@ -30,11 +31,20 @@ fail() {
   exit 1
 }
 
+# Waits until the command succeeds, polling; a busy machine may take long, so the bound is generous.
+wait_for() {
+  local deadline=$((SECONDS + 120))
+  until "$@"; do
+    ((SECONDS < deadline)) || fail "timed out waiting for: $*"
+    sleep 0.1
+  done
+}
+
 "$work/program/morvandelsik" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Morvandelsik$' | head -1)
+wid=$(timeout 120 xdotool search --sync --onlyvisible --name '^Morvandelsik$' | head -1)
 [ -n "$wid" ] || fail "the window did not show"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 [ "$WIDTH" -eq 161 ] || fail "window width $WIDTH"
@@ -42,16 +52,8 @@ eval "$(xdotool getwindowgeometry --shell "$wid")"
 left=$X
 top=$((Y + HEIGHT - 331))
 xdotool windowfocus --sync "$wid"
-sleep 0.3
-
-# Waits up to 10 s until the command succeeds.
-wait_for() {
-  for _ in $(seq 50); do
-    "$@" && return 0
-    sleep 0.2
-  done
-  fail "timed out waiting for: $*"
-}
+has_focus() { [ "$(xdotool getwindowfocus)" = "$wid" ]; }
+wait_for has_focus
 
 # The open menu is a window of its own.
 windows() { xdotool search --onlyvisible --class morvandelsik | wc -l; }
@@ -122,27 +124,26 @@ xdotool key Left      # the cursor goes from column 4 to column 3
 wait_for shows moved is_cursor moved 3 1
 xdotool key space     # the first block is thrown into column 3
 wait_for shows landed one_block_landed landed
-sleep 0.5             # a pushed block comes to rest
-capture playing
-one_block_landed playing || fail "no block landed in the bottom row, or no cursor above it"
-# The rest of the well is black.
-for c in 1 2 3 4 5 6 7; do
-  for r in 2 3 4 5 6 7 8 9 10; do
-    [ "$c" -eq 3 ] && [ "$r" -eq "$cursor_row" ] && continue
-    [ "$(cell playing "$c" "$r")" -eq 0 ] || fail "something in column $c, row $r"
+# A block pushed by an arrow comes to rest: then the rest of the well is black.
+rest_is_black() {
+  local c r
+  for c in 1 2 3 4 5 6 7; do
+    for r in 2 3 4 5 6 7 8 9 10; do
+      [ "$c" -eq 3 ] && [ "$r" -eq "$cursor_row" ] && continue
+      [ "$(cell "$1" "$c" "$r")" -eq 0 ] || return 1
+    done
   done
-done
+}
+at_rest() { one_block_landed "$1" && rest_is_black "$1"; }
+wait_for shows playing at_rest playing
 
 grey_bottom_row playing && fail "no coloured block in the bottom row"
 menu q                # Game, Stop: the stack greys and breaks
 wait_for shows stopped grey_bottom_row stopped
 
 menu x                # Game, Quit
-for _ in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end"
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+wait_for ended
 wait "$pid" || fail "the program ended with status $?"
 
 ini=$work/program/Morvandelsik.ini

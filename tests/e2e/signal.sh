@@ -9,12 +9,25 @@ mkdir -p "$tmp/run" "$tmp/config"
 chmod 700 "$tmp/run"
 cp "$bin" "$tmp/morvandelsik"
 export XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config" QT_QPA_PLATFORM=offscreen
+# Whether the program in process $1 has its own handler for signal $2 (the bit of the signal in
+# SigCgt). Until the program has started, the process is still the shell, with handlers of its own.
+catches() {
+  local mask
+  [ "$(cat "/proc/$1/comm" 2>/dev/null)" = morvandelsik ] || return 1
+  mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null) || return 1
+  [ -n "$mask" ] && (((16#$mask >> ($2 - 1)) & 1))
+}
 for sig in TERM INT HUP; do
   rm -f "$tmp/Morvandelsik.ini"
   "$tmp/morvandelsik" &
   pid=$!
-  for _ in $(seq 50); do [ -e "$tmp/run/morvandelsik.lock" ] && break; sleep 0.1; done
-  sleep 0.3
+  # Until its handler is in place the signal would end the program without the settings; a busy
+  # machine may take long to get there, so the bound is generous.
+  deadline=$((SECONDS + 120))
+  until catches "$pid" "$(kill -l "$sig")"; do
+    ((SECONDS < deadline)) || { echo "SIG$sig: no handler in place"; exit 1; }
+    sleep 0.05
+  done
   kill -s "$sig" "$pid"
   status=0
   wait "$pid" || status=$?

@@ -119,6 +119,31 @@ TEST(Chain, ThreeLinksScoreWithRisingChainAndRedrawTheScoreOnce) {
       << "one falling cell plays FALL; none plays nothing";
 }
 
+// The fall sound counts the blocks that fall once the erased cells are gone: none is silent, one
+// plays FALL, two or more play FALL2.
+TEST(Chain, FallSoundFollowsHowManyBlocksFall) {
+  struct Case {
+    std::vector<std::string> rows;  // from row 1 up; the block of row 1, column 1 is erased
+    size_t fall, fall2;
+  };
+  const Case cases[] = {{{"Y"}, 0, 0},
+                        {{"Y", "R"}, 1, 0},
+                        {{"Y", "R", "G"}, 0, 1},
+                        {{"Y", "R", "G", "B"}, 0, 1},
+                        {{"YR", "R."}, 1, 0}};  // a block beside the erased one stays put
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.rows));
+    Sim s;
+    StartWithBlockThrown(s);
+    SetRows(s.game, c.rows);
+    s.game.EraseMark[1][1] = 1;
+    ArmErase(s.game);
+    s.Advance(14 * 120);
+    EXPECT_EQ(TicksOf(s.os, kFallWav).size(), c.fall);
+    EXPECT_EQ(TicksOf(s.os, kFall2Wav).size(), c.fall2);
+  }
+}
+
 // The chain's end, reached by a last step whose search finds nothing.
 struct ChainEnd : Sim {
   ChainEnd() {

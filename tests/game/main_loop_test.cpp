@@ -1,7 +1,9 @@
 // The main loop's firing rule, the heartbeat and the driver's sleeping between passes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <stdexcept>
 
 #include "support/fake_platform.h"
 
@@ -119,6 +121,22 @@ TEST(Driver, NothingIsDueBetweenGamesUntilTimer1IsOn) {
   Sim s;
   EXPECT_FALSE(s.game.DueIn().has_value());
   EXPECT_EQ(s.Advance(60000), 0);
+}
+
+// A slot that fires on every pass without the clock moving (a fault) fails the advance at once,
+// naming the slot, instead of hanging the suite; so does the same fault reached through RunUntil.
+TEST(Driver, ARunawaySlotFailsTheAdvanceNamingIt) {
+  HeartbeatOnly s;
+  s.game.SlotInterval[slot::kCursor] = 0;
+  for (const auto& run : std::vector<std::function<void()>>{
+           [&] { s.Advance(100); }, [&] { s.RunUntil([] { return false; }); }}) {
+    try {
+      run();
+      ADD_FAILURE() << "the runaway went unnoticed";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find("slot 1 "), std::string::npos) << e.what();
+    }
+  }
 }
 
 TEST(NewGameBoard, WallsHold99AndAnUpwardScanOfAFullColumnStopsAtRow11) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 
 #include "game/scenario.h"
@@ -51,6 +52,39 @@ TEST(ReplayFile, ReadsEveryKindOfLineAndWritesItBack) {
   EXPECT_EQ(FormatReplay(*r2), FormatReplay(*r));
 }
 
+// What a recording machine contributed; a file of the first version without it still reads.
+TEST(ReplayFile, ReadsWhatTheRecordingMachineContributed) {
+  std::istringstream in(R"(morvandelsik-replay 2
+seed 7
+sound off
+best 4000
+hold WAVE\GAMEOVER.WAV 2200
+@0 menu STARTG
+@900 skip 1200
+)");
+  ReplayError err;
+  auto r = ParseReplay(in, err);
+  ASSERT_TRUE(r) << err.line << ": " << err.message;
+  EXPECT_EQ(r->sound, false);
+  EXPECT_EQ(r->best, 4000);
+  EXPECT_EQ(r->holds, (std::map<std::string, std::uint32_t>{{"WAVE\\GAMEOVER.WAV", 2200}}));
+  ASSERT_EQ(r->events.size(), 2u);
+  EXPECT_EQ(r->events[1].kind, ReplayEvent::Kind::Skip);
+  EXPECT_EQ(r->events[1].time, 900u);
+  EXPECT_EQ(r->events[1].span, 1200u);
+  std::istringstream again(FormatReplay(*r));
+  auto r2 = ParseReplay(again, err);
+  ASSERT_TRUE(r2) << err.line << ": " << err.message;
+  EXPECT_EQ(FormatReplay(*r2), FormatReplay(*r));
+
+  std::istringstream old(kExample);
+  auto first = ParseReplay(old, err);
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(first->sound);
+  EXPECT_FALSE(first->best);
+  EXPECT_TRUE(first->holds.empty());
+}
+
 TEST(ReplayFile, RefusesBrokenFilesNamingTheLine) {
   struct Case {
     const char* text;
@@ -65,6 +99,13 @@ TEST(ReplayFile, RefusesBrokenFilesNamingTheLine) {
       {"morvandelsik-replay 1\n@0 shot ../escape.png\n", 2},
       {"morvandelsik-replay 1\nset NoSuchThing 3\n", 2},
       {"morvandelsik-replay 1\n@0 down Escape\n", 2},
+      {"morvandelsik-replay 3\n", 1},
+      {"morvandelsik-replay 1\n@0 skip 5\n", 2},
+      {"morvandelsik-replay 2\n@0 skip\n", 2},
+      {"morvandelsik-replay 1\nsound on\n", 2},
+      {"morvandelsik-replay 2\nsound maybe\n", 2},
+      {"morvandelsik-replay 2\nbest -1\n", 2},
+      {"morvandelsik-replay 2\nhold WAVE\\CLICK.WAV 60001\n", 2},
   };
   for (const Case& c : cases) {
     std::istringstream in(c.text);

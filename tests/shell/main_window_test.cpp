@@ -5,6 +5,7 @@
 #include <QToolTip>
 
 #include "shell/window_fixture.h"
+#include "support/patience.h"
 
 namespace mv::test {
 namespace {
@@ -65,7 +66,7 @@ TEST_F(MainWindowTest, MenusInTheirOrderWithTheirCaptions) {
 
 TEST_F(MainWindowTest, AccessKeysOpenTheMenusAndChooseTheirItems) {
   QApplication::setActiveWindow(window.get());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), kPatienceMs));
   QTest::keyClick(window.get(), Qt::Key_G, Qt::AltModifier);
   ASSERT_TRUE(window->gameMenu()->isVisible());
   QTest::keyClick(window->gameMenu(), Qt::Key_S);
@@ -81,7 +82,7 @@ TEST_F(MainWindowTest, AccessKeysOpenTheMenusAndChooseTheirItems) {
 
 TEST_F(MainWindowTest, KeysAreHeldUntilReleasedOrTheWindowLosesTheFocus) {
   QApplication::setActiveWindow(window.get());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), kPatienceMs));
   QTest::keyPress(window.get(), Qt::Key_Left);
   QTest::keyPress(window.get(), Qt::Key_Space);
   EXPECT_EQ(window->platform().KeyState(VK_LEFT), -32768);
@@ -92,7 +93,7 @@ TEST_F(MainWindowTest, KeysAreHeldUntilReleasedOrTheWindowLosesTheFocus) {
   QWidget other;
   other.show();
   QApplication::setActiveWindow(&other);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other, kPatienceMs));
   EXPECT_EQ(window->platform().KeyState(VK_LEFT), 0) << "its release went to another window";
 }
 
@@ -277,7 +278,7 @@ TEST_F(MainWindowTest, ToolTipShowsOverItsPanelOnly) {
   for (int panel : {0, 2, 5, 6}) QTest::mouseMove(&window->view(), At(panel, 3));
   QHelpEvent off(QEvent::ToolTip, At(2, 3), window->view().mapToGlobal(At(2, 3)));
   QApplication::sendEvent(&window->view(), &off);
-  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, kPatienceMs))
       << "the next panel has no tool tip";
   for (int panel : {0, 2, 5, 6}) EXPECT_TRUE(window->view().PanelToolTip(panel).isEmpty());
 }
@@ -312,7 +313,7 @@ TEST_F(MainWindowTest, QuitDuringAGameWritesTheBestScoreAndSkipsTheEnd) {
   Advance(10000);
   EXPECT_TRUE(played.empty()) << "no end sounds, no click of the loop's end";
   EXPECT_FALSE(game().MenuIsEnabled(MenuItem::STARTG));
-  EXPECT_EQ(ReadAll(AppIni()), "[STATUS]\nSE=1 \n[RECORD]\nHISCORE=12345     \n");
+  EXPECT_EQ(ReadAll(AppIni()), "[STATUS]\nSE=1\n[RECORD]\nHISCORE=12345     \n");
 }
 
 TEST_F(MainWindowTest, CloseBoxWritesTheSettingsOnce) {

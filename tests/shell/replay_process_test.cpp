@@ -9,6 +9,8 @@
 #include <set>
 #include <string>
 
+#include "support/patience.h"
+
 namespace mv::test {
 namespace {
 
@@ -50,7 +52,7 @@ class ReplayProcessTest : public ::testing::Test {
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(workDir.path());
     p.start(Program(), QStringList{"--play"} + arguments);
-    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_TRUE(p.waitForFinished(kPatienceMs));
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
   }
 

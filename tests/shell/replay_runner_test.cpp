@@ -19,6 +19,7 @@
 
 #include "shell/recorder.h"
 #include "shell/version_dialog.h"
+#include "support/patience.h"
 
 namespace mv::test {
 namespace {
@@ -289,9 +290,132 @@ TEST_F(ReplayRunnerTest, EndClosesTheWindowWritesTheSettingsAndStopsThePlayback)
   EXPECT_TRUE(ini.readAll().contains("SE=0"));
 }
 
+// A synchronous sound holds the game as long as it did where the file was recorded, and only while
+// the recorded sound switch is on, whatever this machine's sounds and settings say.
+TEST_F(ReplayRunnerTest, RecordedSettingsAndHoldsDecideThePlayback) {
+  struct Case {
+    bool sound;
+    std::uint32_t hold;
+    std::int64_t held;  // from the end sound to the click that follows it
+  };
+  for (const Case c : {Case{true, 777, 777}, Case{false, 777, 0}}) {
+    SCOPED_TRACE(c.sound ? "sound on" : "sound off");
+    auto replay = ReadReplay(MORVANDELSIK_REPLAYS_DIR "/throw_into_full_column.replay");
+    ASSERT_TRUE(replay);
+    replay->sound = c.sound;
+    replay->best = 4321;
+    replay->holds[kGameOverWav] = c.hold;
+    ASSERT_EQ(Play(*replay), 0);
+    const QJsonObject over = Dump("over.json");
+    EXPECT_EQ(window->game().HighScoreValue(), 4321);
+    EXPECT_EQ(window->action(MenuItem::SE)->isChecked(), c.sound);
+    const QJsonArray sounds = over["sounds"].toArray();
+    ASSERT_GE(sounds.size(), 4);
+    EXPECT_EQ(sounds[2].toObject()["name"].toString(), "WAVE\\GAMEOVER.WAV");
+    EXPECT_EQ(sounds[3].toObject()["tick"].toInteger() - sounds[2].toObject()["tick"].toInteger(),
+              c.held);
+  }
+}
+
+// Without any sound device the quit button's synchronous click still holds the live game for its
+// length, and the recording keeps the hold: the file plays the same on a machine with sound.
+TEST_F(ReplayRunnerTest, SynchronousSoundHoldsTheLiveGameEvenWithoutASoundDevice) {
+  const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
+  qputenv("SDL_AUDIODRIVER", "no-such-driver");
+  QTemporaryDir liveDir;
+  ShellOptions live = Options();
+  live.appDir = liveDir.path();
+  MainWindow game(live);
+  const std::uint32_t wall = game.platform().Tick();
+  game.platform().wallClock = [&] { return wall; };
+  Recorder recorder(game, outDir.filePath("silent.replay"));
+  const bool device = game.sound().HasDevice();
+  qputenv("SDL_AUDIODRIVER", driver);
+  ASSERT_FALSE(device);
+
+  game.Command(MenuItem::STARTG);
+  game.Command(MenuItem::STOPG);
+  game.PanelMouse(0, 4, 10, 10);  // the quit button of a game that is over
+  const std::uint32_t click = game.sound().LengthMs(kClickWav);
+  ASSERT_GT(click, 0u);
+  EXPECT_EQ(recorder.Recording().holds.at(kClickWav), click);
+  const auto& events = recorder.Recording().events;
+  ASSERT_EQ(events.back().kind, ReplayEvent::Kind::End);
+  EXPECT_EQ(events.back().time - events[events.size() - 2].time, click)
+      << "the window closes once the click has held the game";
+}
+
+// The machine stands still while a game runs, on a wall clock the test moves itself: the timer
+// comes round late, or a key comes in late. A wakeup more than 250 ms late makes the live clock
+// skip ahead; the recording holds the skip, so its playback ends in the same state.
+TEST_F(ReplayRunnerTest, LiveGameStalledByTheMachinePlaysBackExactly) {
+  struct Case {
+    const char* name;
+    std::uint32_t stallMs;
+    bool byKey;
+    int skips;
+  };
+  const Case cases[] = {{"timer late within the margin", 250, false, 0},
+                        {"timer just too late", 251, false, 1},
+                        {"timer far too late", 5000, false, 1},
+                        {"key after a stall", 1200, true, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir liveDir;
+    ShellOptions live = Options();
+    live.appDir = liveDir.path();
+    MainWindow game(live);
+    std::uint32_t wall = game.platform().Tick();
+    game.platform().wallClock = [&] { return wall; };
+    const QString file = outDir.filePath("stalled.replay");
+    Recorder recorder(game, file);
+    std::vector<SoundEvent> sounds;
+    game.platform().onSoundRequested = [&](const std::string& name, int mode) {
+      sounds.push_back({game.platform().Tick(), name, mode});
+    };
+    // The timer comes round `late` ms after the next pass is due.
+    const auto wake = [&](std::uint32_t late) {
+      const auto due = game.game().DueIn();
+      ASSERT_TRUE(due);
+      wall = game.platform().Tick() + *due + late;
+      game.driver().Wake();
+    };
+    const auto key = [&](Qt::Key k, bool down) {
+      QKeyEvent e(down ? QEvent::KeyPress : QEvent::KeyRelease, k, Qt::NoModifier);
+      QCoreApplication::sendEvent(&game, &e);
+    };
+    game.Command(MenuItem::STARTG);
+    for (int i = 0; i < 30; ++i) wake(0);
+    key(Qt::Key_Space, true);
+    for (int i = 0; i < 5; ++i) wake(0);
+    if (c.byKey) {
+      wall += c.stallMs;
+      key(Qt::Key_Left, true);
+    } else {
+      wake(c.stallMs);
+    }
+    for (int i = 0; i < 40; ++i) wake(0);
+    key(Qt::Key_Left, false);
+    key(Qt::Key_Space, false);
+    for (int i = 0; i < 10; ++i) wake(0);
+    game.close();
+    ASSERT_TRUE(recorder.Ok());
+    EXPECT_GT(game.game().ThrowCount, 0);
+
+    const auto replay = ReadReplay(file);
+    ASSERT_TRUE(replay);
+    EXPECT_EQ(std::count_if(replay->events.begin(), replay->events.end(),
+                            [](const ReplayEvent& e) { return e.kind == ReplayEvent::Kind::Skip; }),
+              c.skips);
+    ASSERT_EQ(Play(*replay), 0);
+    EXPECT_EQ(DumpState(window->game(), runner->Sounds()), DumpState(game.game(), sounds));
+  }
+}
+
 // A live game on the real driver and the real clock: keys, menus, the version box with its hidden
-// key, the bomb, a stop and the close box. Its recording, played back on the virtual clock, ends
-// in exactly the same state.
+// key, the bomb, a stop and the close box. Each step waits for the game to reach the state it
+// needs, however slow the machine is; its recording, played back on the virtual clock, ends in
+// exactly the same state whatever the load did to the live timing.
 TEST_F(ReplayRunnerTest, RecordedLiveGamePlaysBackExactly) {
   QTemporaryDir liveDir;
   ShellOptions live = Options();
@@ -304,39 +428,51 @@ TEST_F(ReplayRunnerTest, RecordedLiveGamePlaysBackExactly) {
     sounds.push_back({game.platform().Tick(), name, mode});
   };
   game.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&game));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&game, kPatienceMs));
 
-  const auto tap = [&](Qt::Key key, int holdMs) {
+  const Game& g = game.game();
+  const auto waitFor = [](const std::function<bool()>& condition, const char* what) {
+    EXPECT_TRUE(QTest::qWaitFor(condition, kPatienceMs)) << "waiting for " << what;
+  };
+  // Holds the key until the game has done what it was pressed for.
+  const auto hold = [&](Qt::Key key, const std::function<bool()>& done, const char* what) {
     QTest::keyPress(&game, key);
-    QTest::qWait(holdMs);
+    waitFor(done, what);
     QTest::keyRelease(&game, key);
   };
+  const auto readyToThrow = [&] {
+    return g.Ready == 1 && g.ThrowLock == 0 && g.ThrowStage == 0 && g.SlideStep == 0 &&
+           g.EraseStep == 0 && g.BombActive == 0;
+  };
   game.Command(MenuItem::STARTG);
-  QTest::qWait(200);
-  tap(Qt::Key_Left, 250);  // held long enough to repeat
-  QTest::qWait(100);
-  tap(Qt::Key_Space, 50);
-  QTest::qWait(700);
-  QTimer::singleShot(150, [&] {
+  waitFor(readyToThrow, "the first block");
+  hold(Qt::Key_Left, [&] { return g.CursorCol == 2; }, "the held arrow to repeat");
+  const int thrown = g.ThrowCount;
+  hold(Qt::Key_Space, [&] { return g.ThrowCount > thrown; }, "the throw");
+  waitFor(readyToThrow, "the next block");
+  QTimer::singleShot(0, [&] {
     auto* box = game.VersionBox();
     ASSERT_NE(box, nullptr);
     QTest::keyClick(box->Command1(), Qt::Key_P);
-    QTest::qWait(200);
+    // The heartbeat falls due while the box holds the game: it fires once the box closes.
+    waitFor([&] { return game.platform().Wall() - std::uint32_t(g.SlotLast[slot::kCursor]) > 200; },
+            "time to pass with the box open");
     QTest::mouseClick(box->Command1(), Qt::LeftButton);
   });
   game.Command(MenuItem::VERSION);
-  QTest::qWait(100);
-  tap(Qt::Key_Right, 60);
-  tap(Qt::Key_B, 60);
-  QTest::qWait(2500);  // the bomb and the bonus period's first search
-  tap(Qt::Key_Space, 50);
-  QTest::qWait(800);
+  EXPECT_EQ(g.PowerLevel, 9);
+  hold(Qt::Key_Right, [&] { return g.CursorCol == 3; }, "the cursor to move");
+  hold(Qt::Key_B, [&] { return g.BombActive == 1; }, "the bomb");
+  waitFor([&] { return g.RunNeed == 2 && readyToThrow(); }, "the bonus period");
+  const int bonusThrown = g.ThrowCount;
+  hold(Qt::Key_Space, [&] { return g.ThrowCount > bonusThrown; }, "a throw in the bonus period");
+  waitFor(readyToThrow, "the block after it");
   game.Command(MenuItem::PAUSEG);
-  QTest::qWait(300);
+  const i32 blink = g.SlotLast[slot::kPauseBlink];
+  waitFor([&] { return g.SlotLast[slot::kPauseBlink] != blink; }, "the pause to blink");
   game.Command(MenuItem::PAUSEG);
-  QTest::qWait(300);
   game.Command(MenuItem::STOPG);
-  QTest::qWait(300);
+  waitFor([&] { return !g.LoopActive; }, "the end of the stopped game");
   game.close();
   ASSERT_TRUE(recorder.Ok());
   const std::string liveDump = DumpState(game.game(), sounds);

@@ -6,6 +6,7 @@
 
 #include "shell/pixel_scale.h"
 #include "shell/window_fixture.h"
+#include "support/patience.h"
 
 namespace mv::test {
 namespace {
@@ -169,7 +170,7 @@ TEST_F(ScaleTest, ZoneBoundaryOfTheControlBarIsExactAtScaleThree) {
 }
 
 TEST_F(ScaleTest, ScaleFromTheFileOrChosenAndRememberedInItsOwnSection) {
-  const QByteArray defaults = "[STATUS]\nSE=1 \n[RECORD]\nHISCORE=0         \n";
+  const QByteArray defaults = "[STATUS]\nSE=1\n[RECORD]\nHISCORE=0\n";
   struct Case {
     QByteArray file;  // empty: no file
     int chosen;       // 0: none given
@@ -182,7 +183,7 @@ TEST_F(ScaleTest, ScaleFromTheFileOrChosenAndRememberedInItsOwnSection) {
       {"[VIEW]\nSCALE=3\n", 0, 3, "[VIEW]\nSCALE=3\n" + defaults},
       {"[VIEW]\nSCALE=3\n", 2, 2, "[VIEW]\nSCALE=2\n" + defaults},
       {"[STATUS]\nSE=0\n[RECORD]\nHISCORE=500\n", 4, 4,
-       "[STATUS]\nSE=0 \n[RECORD]\nHISCORE=500       \n[VIEW]\nSCALE=4\n"},
+       "[STATUS]\nSE=0\n[RECORD]\nHISCORE=500\n[VIEW]\nSCALE=4\n"},
       // A value the program cannot use gives scale 1 and is left as it stands.
       {"[VIEW]\nSCALE=0\n", 0, 1, "[VIEW]\nSCALE=0\n" + defaults},
       {"[VIEW]\nSCALE=5\n", 0, 1, "[VIEW]\nSCALE=5\n" + defaults},
@@ -216,7 +217,7 @@ TEST(ScaleProgramTest, WrongScaleOnTheCommandLineEndsWithStatusTwo) {
       env.remove(display);
     run.setProcessEnvironment(env);
     run.start(program, {"--scale", value});
-    ASSERT_TRUE(run.waitForFinished(10000));
+    ASSERT_TRUE(run.waitForFinished(kPatienceMs));
     EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(run.exitCode(), 2);
     EXPECT_EQ(run.readAllStandardError(),
@@ -232,7 +233,7 @@ TEST(ScaleProgramTest, WrongScaleOnTheCommandLineEndsWithStatusTwo) {
   env.insert("SDL_AUDIODRIVER", "dummy");
   shot.setProcessEnvironment(env);
   shot.start(program, {"--scale", "3", "--screenshot", folder.filePath("start.png")});
-  ASSERT_TRUE(shot.waitForFinished(30000));
+  ASSERT_TRUE(shot.waitForFinished(kPatienceMs));
   EXPECT_EQ(shot.exitCode(), 0);
   EXPECT_EQ(QImage(folder.filePath("start.png")).size(), kPicture);
   EXPECT_FALSE(QFile::exists(folder.filePath("Morvandelsik.ini")));

@@ -18,9 +18,12 @@ TEST_F(SettingsTest, NoFileGivesTheDefaultsAndIsCreatedAtExit) {
   EXPECT_EQ(game().HighScoreValue(), 0);
   EXPECT_FALSE(QFile::exists(AppIni())) << "nothing is written before the exit";
   window->close();
-  EXPECT_EQ(ReadAll(AppIni()), "[STATUS]\nSE=1 \n[RECORD]\nHISCORE=0         \n");
+  EXPECT_EQ(ReadAll(AppIni()), "[STATUS]\nSE=1\n[RECORD]\nHISCORE=0\n")
+      << "the defaults are written back as they were read, without blanks";
 }
 
+// A value read from the file is written back as it was read; only a value assigned while the
+// program runs carries the blanks of its fixed width.
 TEST_F(SettingsTest, StoredValuesAndHowTheyAreWrittenBack) {
   struct Case {
     const char* se;
@@ -30,13 +33,13 @@ TEST_F(SettingsTest, StoredValuesAndHowTheyAreWrittenBack) {
     const char* written;
   };
   const Case cases[] = {
-      {"0", "500", false, 500, "[STATUS]\nSE=0 \n[RECORD]\nHISCORE=500       \n"},
-      {"10", "0", true, 0, "[STATUS]\nSE=1 \n[RECORD]\nHISCORE=0         \n"},
-      {"2", "0", true, 0, "[STATUS]\nSE=2 \n[RECORD]\nHISCORE=0         \n"},
-      {"x", "abc", true, 0, "[STATUS]\nSE=x \n[RECORD]\nHISCORE=abc       \n"},
-      {"", "", true, 0, "[STATUS]\nSE=  \n[RECORD]\nHISCORE=          \n"},
-      {"1", "1234567890", true, 123456789, "[STATUS]\nSE=1 \n[RECORD]\nHISCORE=123456789 \n"},
-      {"1", "99999999", true, 99999999, "[STATUS]\nSE=1 \n[RECORD]\nHISCORE=99999999  \n"},
+      {"0", "500", false, 500, "[STATUS]\nSE=0\n[RECORD]\nHISCORE=500\n"},
+      {"10", "0", true, 0, "[STATUS]\nSE=1\n[RECORD]\nHISCORE=0\n"},
+      {"2", "0", true, 0, "[STATUS]\nSE=2\n[RECORD]\nHISCORE=0\n"},
+      {"x", "abc", true, 0, "[STATUS]\nSE=x\n[RECORD]\nHISCORE=abc\n"},
+      {"", "", true, 0, "[STATUS]\nSE=\n[RECORD]\nHISCORE=\n"},
+      {"1", "1234567890", true, 123456789, "[STATUS]\nSE=1\n[RECORD]\nHISCORE=123456789\n"},
+      {"1", "99999999", true, 99999999, "[STATUS]\nSE=1\n[RECORD]\nHISCORE=99999999\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("SE=") + c.se + " HISCORE=" + c.hiscore);
@@ -60,7 +63,8 @@ TEST_F(SettingsTest, SoundSwitchedOffPlaysNothingUntilTurnedOn) {
   Click(3, 10);
   EXPECT_EQ(Played(kClickWav, 0), 1);
   window->close();
-  EXPECT_EQ(ReadAll(AppIni()), "[STATUS]\nSE=1 \n[RECORD]\nHISCORE=0         \n");
+  EXPECT_EQ(ReadAll(AppIni()), "[STATUS]\nSE=1 \n[RECORD]\nHISCORE=0\n")
+      << "the switch was assigned, the best score only read";
 }
 
 TEST_F(SettingsTest, OtherLinesOfTheFileAreKept) {
@@ -74,7 +78,7 @@ TEST_F(SettingsTest, OtherLinesOfTheFileAreKept) {
   game().SetHighScore(1500);
   window->close();
   EXPECT_EQ(ReadAll(AppIni()),
-            "; written by hand\n[Window]\nLeft=10\n\n[status]\nSE=0 \nVolume=3\n\n[record]\n"
+            "; written by hand\n[Window]\nLeft=10\n\n[status]\nSE=0\nVolume=3\n\n[record]\n"
             "HISCORE=1500      \n# end\n");
 }
 
@@ -88,7 +92,7 @@ TEST_F(SettingsTest, ProgramFolderThatCannotBeWrittenSendsTheFileToTheConfigFold
   EXPECT_EQ(window->IniPath(), ConfigIni());
   game().SetHighScore(42);
   window->close();
-  EXPECT_EQ(ReadAll(ConfigIni()), "[STATUS]\nSE=1 \n[RECORD]\nHISCORE=42        \n");
+  EXPECT_EQ(ReadAll(ConfigIni()), "[STATUS]\nSE=1\n[RECORD]\nHISCORE=42        \n");
 
   Open(o);
   EXPECT_EQ(game().HighScoreValue(), 42) << "read back from the config folder";
@@ -104,7 +108,7 @@ TEST_F(SettingsTest, ReadOnlyProgramFolderStillGivesItsValuesToStartWith) {
   EXPECT_EQ(game().HighScoreValue(), 300);
   window->close();
   QFile::setPermissions(appDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  EXPECT_EQ(ReadAll(ConfigIni()), "; shipped\n[STATUS]\nSE=0 \n[RECORD]\nHISCORE=300       \n");
+  EXPECT_EQ(ReadAll(ConfigIni()), "; shipped\n[STATUS]\nSE=0\n[RECORD]\nHISCORE=300\n");
   EXPECT_EQ(ReadAll(AppIni()), "; shipped\n[STATUS]\nSE=0\n[RECORD]\nHISCORE=300\n");
 }
 

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/patience.h"
+
 namespace mv {
 namespace {
 
@@ -64,11 +66,11 @@ class ProgramTest : public ::testing::Test {
           return f.open(QIODevice::ReadOnly) &&
                  f.readLine().trimmed().toLongLong() == p.processId();
         },
-        10000);
+        test::kPatienceMs);
   }
   void Stop(QProcess& p) {
     p.kill();
-    p.waitForFinished(10000);
+    p.waitForFinished(test::kPatienceMs);
   }
 };
 
@@ -87,7 +89,7 @@ TEST_F(ProgramTest, SecondCopyEndsAtOnceAndTouchesNothing) {
   QProcess second;
   Prepare(second);
   second.start();
-  ASSERT_TRUE(second.waitForFinished(10000));
+  ASSERT_TRUE(second.waitForFinished(test::kPatienceMs));
   EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(second.exitCode(), 0);
   EXPECT_EQ(first.state(), QProcess::Running) << "the running copy is unaffected";
@@ -117,7 +119,7 @@ TEST_F(ProgramTest, ScreenshotWritesTheClientAreaAndNoSettings) {
   QProcess shot;
   Prepare(shot, {"--screenshot", folder.filePath("start.png")});
   shot.start();
-  ASSERT_TRUE(shot.waitForFinished(30000));
+  ASSERT_TRUE(shot.waitForFinished(test::kPatienceMs));
   EXPECT_EQ(shot.exitCode(), 0) << shot.readAllStandardError().toStdString();
   const QImage image(folder.filePath("start.png"));
   EXPECT_EQ(image.size(), QSize(161, 331));
@@ -133,7 +135,7 @@ TEST_F(ProgramTest, HelpNeedsNoDisplay) {
   env.remove("WAYLAND_DISPLAY");
   help.setProcessEnvironment(env);
   help.start();
-  ASSERT_TRUE(help.waitForFinished(10000));
+  ASSERT_TRUE(help.waitForFinished(test::kPatienceMs));
   EXPECT_EQ(help.exitCode(), 0);
   EXPECT_TRUE(help.readAllStandardOutput().contains("--screenshot"));
 }

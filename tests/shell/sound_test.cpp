@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <thread>
 
 #include "shell/sound_player.h"
+#include "support/patience.h"
 
 namespace mv {
 namespace {
@@ -116,7 +116,8 @@ TEST_F(SoundTest, NothingToPlayNeitherFailsNorWaits) {
     SoundPlayer player;
     player.Load(c.folders);
     EXPECT_EQ(player.LengthMs(c.name), 0u) << c.what;
-    EXPECT_LT(ElapsedMs([&] { player.Play(c.name, 1); }), 20) << c.what;
+    // Far below the length of the sound it would otherwise wait for, even on a busy machine.
+    EXPECT_LT(ElapsedMs([&] { player.Play(c.name, 1); }), 500) << c.what;
   }
 }
 
@@ -168,11 +169,17 @@ TEST_F(SoundTest, SamplesReachTheDeviceOnlyForAValidMode) {
 }
 
 TEST_F(SoundTest, NewSoundCutsOffThePlayingOne) {
-  const std::string written = RecordOnDisk(scratch_ / "out.raw", [](SoundPlayer& p) {
+  const fs::path out = scratch_ / "out.raw";
+  const std::string written = RecordOnDisk(out, [&](SoundPlayer& p) {
     p.Play("WAVE\\GAMEOVER.WAV", 0);
     p.Play("WAVE\\CLICK.WAV", 1);
-    // Let the device run on, so that a phrase still queued would be written too.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Let the device run on for 300 ms of its own time, so that a phrase still queued would be
+    // written too: 16-bit mono samples at 22050 Hz.
+    std::error_code error;
+    const auto size = [&] { return fs::file_size(out, error); };
+    const auto played = size();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return size() >= played + 2 * 22050 * 300 / 1000; },
+                                test::kPatienceMs));
   });
   // At most the piece of the phrase the device had already taken is heard before the click.
   EXPECT_GT(SoundingMs(written), 20);
@@ -204,7 +211,7 @@ TEST_F(SoundTest, IdleAudioIsReleasedByItself) {
   player.Load({kAssets});
   player.Play("WAVE\\CLICK.WAV", 0);
   ASSERT_TRUE(player.AudioOpen());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !player.AudioOpen(); }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !player.AudioOpen(); }, test::kPatienceMs));
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 

@@ -55,14 +55,10 @@ class Sim {
   // Runs until the condition holds or the limit passes; returns whether it held.
   template <typename F>
   bool RunUntil(F cond, std::uint32_t limitMs = 600000) {
+    Runaway guard;
     const std::uint32_t end = os.now + limitMs;
-    while (!cond()) {
-      auto due = game.DueIn();
-      if (!due) return false;
-      if (static_cast<std::int32_t>(os.now + *due - end) > 0) return false;
-      os.now += *due;
-      game.RunDue();
-    }
+    while (!cond())
+      if (!RunNextPass(end, guard)) return false;
     return true;
   }
   void Press(int vk) { os.keys[vk] = true; }
@@ -70,6 +66,19 @@ class Sim {
   // Starts a game as the start command does; the loop then runs on Advance.
   void Start();
   int passes = 0;
+
+  // One advance may run at most this many passes at a single tick: more means something is due
+  // on every pass and the clock can never move on.
+  static constexpr int kMaxPassesAtOneTick = 1000;
+
+ private:
+  struct Runaway {
+    std::uint32_t tick = 0;
+    int passes = 0;
+  };
+  // Runs the next pass when it falls due by `end`; false when none does. A runaway loop throws,
+  // naming what is due on every pass, instead of hanging the suite.
+  bool RunNextPass(std::uint32_t end, Runaway& guard);
 };
 
 }  // namespace mv::test

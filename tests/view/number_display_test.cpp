@@ -77,12 +77,14 @@ TEST(ScoreDisplay, ShowsTheScoreRightAlignedInEightPlaces) {
 
 TEST(ScoreDisplay, ShowsTheHighScoreInRed) {
   struct Case {
-    const char* high;
+    std::string high;
     const char* shown;
   } cases[] = {{"0         ", "00000000"}, {"12345     ", "00012345"}, {"   42     ", "00000042"},
                {"          ", "00000000"}, {"1234567890", "34567890"},  // only eight places fit
                {"12x4      ", "000012 4"},  // not a digit: the cell shows the background
-               {"-5        ", "000000 5"}};
+               {"-5        ", "000000 5"},
+               // As read from the settings: the text ends at its first zero character.
+               {std::string("500\0\0\0\0\0\0\0", 10), "00000500"}};
   for (const Case& c : cases) {
     Numbers s;
     s.game.Score = 99999999;
@@ -91,8 +93,8 @@ TEST(ScoreDisplay, ShowsTheHighScoreInRed) {
     const Surface window = Copy(s.game.Form1);
     s.game.DrawScore();
     EXPECT_EQ(Differences(s.game.Picture3[panel::kScore], s.ExpectedScore(c.shown, 55)), "")
-        << c.high;
-    EXPECT_EQ(Differences(s.game.Form1, window), "") << c.high;
+        << c.high.c_str();
+    EXPECT_EQ(Differences(s.game.Form1, window), "") << c.high.c_str();
     EXPECT_EQ(s.game.Congrats, 1) << "the score at the cap counts whatever is shown";
   }
 }
