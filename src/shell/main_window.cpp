@@ -2,9 +2,13 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
+#include <algorithm>
+#include <cstdio>
 
 #include "shell/sprite_loader.h"
 #include "shell/version_dialog.h"
@@ -12,6 +16,16 @@
 namespace mv {
 
 namespace {
+
+QList<QRect> ScreenAreas() {
+  QList<QRect> areas;
+  for (const QScreen* s : QGuiApplication::screens()) areas.append(s->availableGeometry());
+  return areas;
+}
+
+QRect AreaOf(const QScreen* screen) {
+  return screen ? screen->availableGeometry() : QRect();
+}
 
 ReplayEvent Input(ReplayEvent::Kind kind, int vk = 0) {
   ReplayEvent e;
@@ -34,6 +48,7 @@ MainWindow::MainWindow(const ShellOptions& options) : game_(platform_), driver_(
   view_ = new ClientView(game_, this);
   setCentralWidget(view_);
   BuildMenus();
+  BuildScaleKeys();
 
   platform_.onRefresh = [this](int x, int y, int w, int h) { view_->Refresh(QRect(x, y, w, h)); };
   platform_.onMenuChanged = [this](MenuItem item) { SyncMenu(item); };
@@ -43,7 +58,7 @@ MainWindow::MainWindow(const ShellOptions& options) : game_(platform_), driver_(
   Load(options);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   setFocusPolicy(Qt::StrongFocus);
-  CentreOnScreen();
+  ScaleForThisRun(ReadScale(settings_.readPath));
 }
 
 MainWindow::~MainWindow() = default;
@@ -53,9 +68,10 @@ MainWindow::~MainWindow() = default;
 void MainWindow::Load(const ShellOptions& options) {
   appDir_ = options.appDir.endsWith('/') ? options.appDir : options.appDir + '/';
   settings_ = LocateSettings(options.appDir, options.configDir);
+  if (!options.settingsOut.isEmpty()) settings_.writePath = options.settingsOut;
   ReadSettings(game_, settings_.readPath);
   ApplySeFlag(game_);
-  view_->SetScale(ReadScale(settings_.readPath));
+  savedPosition_ = ReadPosition(settings_.readPath);
   // Reads the colour depth through the platform and leaves the game idle.
   game_.StartupDrawing();
 
@@ -73,15 +89,75 @@ void MainWindow::Load(const ShellOptions& options) {
 void MainWindow::Unload() {
   if (unloaded_) return;
   unloaded_ = true;
-  WriteSettings(game_, settings_, chosenScale_);
+  WriteSettings(game_, settings_, Memory());
   game_.Unload();
   driver_.Suspend(true);
 }
 
 void MainWindow::SetScale(int scale) {
-  chosenScale_ = scale;
+  ScaleForThisRun(scale);
+  chosenScale_ = view_->Scale();
+}
+
+// The game's keys are plain letters and arrows, so the scale keys are free to take Ctrl, as in
+// other programs that enlarge what they show.
+void MainWindow::BuildScaleKeys() {
+  const auto add = [this](const QList<QKeySequence>& keys, const std::function<int()>& scale) {
+    auto* a = new QAction(this);
+    a->setShortcuts(keys);
+    addAction(a);
+    connect(a, &QAction::triggered, this, [this, scale] { SetScale(scale()); });
+  };
+  add({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+      [this] { return view_->Scale() + 1; });
+  add({QKeySequence::ZoomOut}, [this] { return view_->Scale() - 1; });
+  add({QKeySequence(Qt::CTRL | Qt::Key_0)}, [] { return kMinScale; });
+}
+
+void MainWindow::ScaleForThisRun(int wanted) {
+  adjustSize();
+  const QSize chrome = size() - view_->size() + FrameExtra();
+  const int scale = FittingScale(wanted, view_->Picture().size(), chrome, Placed().area.size());
+  if (scale < std::clamp(wanted, kMinScale, kMaxScale))
+    std::fprintf(stderr, "morvandelsik: scale %d does not fit the screen, using %d\n", wanted,
+                 scale);
   view_->SetScale(scale);
-  CentreOnScreen();
+  Place();
+}
+
+// The window manager's frame is known once the window is shown on a desktop; until then room for
+// a title bar is assumed, so that the first window fits too.
+QSize MainWindow::FrameExtra() const {
+  const QSize known = frameGeometry().size() - size();
+  if (!known.isNull()) return known;
+  return {0, style()->pixelMetric(QStyle::PM_TitleBarHeight)};
+}
+
+// Where the window belongs: a shown window keeps its corner, moved just enough to stay on the
+// screen it overlaps most; a window about to be shown goes back where the player left it, or to
+// the middle of the screen.
+Placement MainWindow::Placed() const {
+  const std::optional<QPoint> corner = isVisible() ? pos() : savedPosition_;
+  return PlaceOnScreens(corner, size() + FrameExtra(), ScreenAreas(), AreaOf(screen()));
+}
+
+void MainWindow::Place() {
+  adjustSize();
+  movedByPlayer_ = MovedByPlayer();
+  placedAt_ = Placed().at;
+  move(placedAt_);
+}
+
+bool MainWindow::MovedByPlayer() const {
+  return movedByPlayer_ || pos() != placedAt_;
+}
+
+// The position is remembered once the player has moved the window, or when it came from the file;
+// a window never moved starts in the middle of whatever screen it finds next time.
+WindowMemory MainWindow::Memory() const {
+  WindowMemory memory{chosenScale_, std::nullopt};
+  if (savedPosition_ || MovedByPlayer()) memory.position = pos();
+  return memory;
 }
 
 void MainWindow::BuildMenus() {
@@ -175,14 +251,6 @@ void MainWindow::VersionClosed(bool frozen) {
   driver_.BeforeEvent();
   notify();
   driver_.Poke();
-}
-
-void MainWindow::CentreOnScreen() {
-  const QScreen* s = screen();
-  if (!s) return;
-  adjustSize();
-  const QRect area = s->availableGeometry();
-  move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
 }
 
 void MainWindow::OnPanelMouse(int kind, int panel, int x, int y) {

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "game/game.h"
 #include "game/replay_file.h"
@@ -15,6 +16,7 @@
 #include "shell/settings.h"
 #include "shell/shell_options.h"
 #include "shell/sound_player.h"
+#include "shell/window_place.h"
 
 class QMenu;
 
@@ -40,8 +42,11 @@ class MainWindow : public QMainWindow {
   const QString& IniPath() const { return settings_.writePath; }
   // The game's picture at its own size, 161 x 331, whatever the scale.
   QImage ClientPicture() const { return view_->Picture(); }
-  // Enlarges the client area by a whole scale, 1 to 4; the scale is remembered at exit.
+  // Enlarges the client area by a whole scale, 1 to 4, or the largest that fits the screen; the
+  // scale used is remembered at exit.
   void SetScale(int scale);
+  // The same for this run only, as for watching a replay larger: nothing is remembered.
+  void ScaleForThisRun(int scale);
   // Runs a menu command as a click on the item does; a disabled item does nothing.
   void Command(MenuItem item);
   // A panel's mouse event, as the client area reports it (kind: 0 down, 1 move, 2 up).
@@ -72,7 +77,12 @@ class MainWindow : public QMainWindow {
   void ShowVersion();
   void VersionClosed(bool frozen);
   void Notify(ReplayEvent event);
-  void CentreOnScreen();
+  void BuildScaleKeys();
+  QSize FrameExtra() const;
+  Placement Placed() const;
+  void Place();
+  bool MovedByPlayer() const;
+  WindowMemory Memory() const;
   void OnPanelMouse(int kind, int panel, int x, int y);
   // A key the game polls; false for any other key, and for auto-repeats.
   bool HandleKey(QKeyEvent* event, bool down);
@@ -91,6 +101,9 @@ class MainWindow : public QMainWindow {
   bool modelessVersion_ = false;
   QPointer<VersionDialog> versionBox_;
   int chosenScale_ = 0;
+  std::optional<QPoint> savedPosition_;
+  QPoint placedAt_;  // where the program last put the window
+  bool movedByPlayer_ = false;
 };
 
 }  // namespace mv
