@@ -58,7 +58,7 @@ MainWindow::MainWindow(const ShellOptions& options) : game_(platform_), driver_(
   Load(options);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   setFocusPolicy(Qt::StrongFocus);
-  ScaleForThisRun(ReadScale(settings_.readPath));
+  FitScale(ReadScale(settings_.readPath));
 }
 
 MainWindow::~MainWindow() = default;
@@ -95,8 +95,17 @@ void MainWindow::Unload() {
 }
 
 void MainWindow::SetScale(int scale) {
-  ScaleForThisRun(scale);
-  chosenScale_ = view_->Scale();
+  ChooseScale(scale);
+  NoteFit(scale);
+}
+
+void MainWindow::ScaleForThisRun(int scale) {
+  FitScale(scale);
+  NoteFit(scale);
+}
+
+void MainWindow::ChooseScale(int scale) {
+  chosenScale_ = FitScale(scale);
 }
 
 // The game's keys are plain letters and arrows, so the scale keys are free to take Ctrl, as in
@@ -106,7 +115,7 @@ void MainWindow::BuildScaleKeys() {
     auto* a = new QAction(this);
     a->setShortcuts(keys);
     addAction(a);
-    connect(a, &QAction::triggered, this, [this, scale] { SetScale(scale()); });
+    connect(a, &QAction::triggered, this, [this, scale] { ChooseScale(scale()); });
   };
   add({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
       [this] { return view_->Scale() + 1; });
@@ -114,15 +123,19 @@ void MainWindow::BuildScaleKeys() {
   add({QKeySequence(Qt::CTRL | Qt::Key_0)}, [] { return kMinScale; });
 }
 
-void MainWindow::ScaleForThisRun(int wanted) {
+int MainWindow::FitScale(int wanted) {
   adjustSize();
   const QSize chrome = size() - view_->size() + FrameExtra();
   const int scale = FittingScale(wanted, view_->Picture().size(), chrome, Placed().area.size());
-  if (scale < std::clamp(wanted, kMinScale, kMaxScale))
-    std::fprintf(stderr, "morvandelsik: scale %d does not fit the screen, using %d\n", wanted,
-                 scale);
   view_->SetScale(scale);
   Place();
+  return scale;
+}
+
+void MainWindow::NoteFit(int wanted) const {
+  if (view_->Scale() < std::clamp(wanted, kMinScale, kMaxScale))
+    std::fprintf(stderr, "morvandelsik: scale %d does not fit the screen, using %d\n", wanted,
+                 view_->Scale());
 }
 
 // The window manager's frame is known once the window is shown on a desktop; until then room for

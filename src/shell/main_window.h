@@ -42,8 +42,8 @@ class MainWindow : public QMainWindow {
   const QString& IniPath() const { return settings_.writePath; }
   // The game's picture at its own size, 161 x 331, whatever the scale.
   QImage ClientPicture() const { return view_->Picture(); }
-  // Enlarges the client area by a whole scale, 1 to 4, or the largest that fits the screen; the
-  // scale used is remembered at exit.
+  // Enlarges the client area by a whole scale, 1 to 4, or the largest that fits the screen (with a
+  // note saying so); the scale used is remembered at exit.
   void SetScale(int scale);
   // The same for this run only, as for watching a replay larger: nothing is remembered.
   void ScaleForThisRun(int scale);
@@ -78,6 +78,11 @@ class MainWindow : public QMainWindow {
   void VersionClosed(bool frozen);
   void Notify(ReplayEvent event);
   void BuildScaleKeys();
+  // The largest scale up to `wanted` that fits the screen, shown at once; returns it.
+  int FitScale(int wanted);
+  void ChooseScale(int wanted);
+  // A one-line note on the standard error when the screen held less than was asked for.
+  void NoteFit(int wanted) const;
   QSize FrameExtra() const;
   Placement Placed() const;
   void Place();

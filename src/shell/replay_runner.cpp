@@ -233,8 +233,9 @@ int PlayReplayFile(const QString& path, bool fast, const QString& outDir, int sc
   ShellOptions options = ShellOptions::ForProgram();
   options.settingsOut = QDir(outDir).filePath(kIniName);
   MainWindow window(options);
-  // Watching a replay larger is not a choice to remember in the settings file.
-  if (scale) window.ScaleForThisRun(scale);
+  // Watching a replay larger is not a choice to remember in the settings file; on the virtual
+  // clock no window is shown at all.
+  if (scale && !fast) window.ScaleForThisRun(scale);
   ReplayRunner runner(window, std::move(*replay), outDir);
   if (fast) return runner.RunFast();
   QApplication::setQuitOnLastWindowClosed(false);
