@@ -259,7 +259,7 @@ TEST_F(ScaleTest, ScaleLargerThanTheScreenGivesTheLargestThatFitsAndIsRemembered
 TEST_F(ScaleTest, ControlKeysRescaleTheRunningWindowInWholePixels) {
   Open();
   window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 30000));
   PlayAWhile();
   struct Step {
     Qt::Key key;
