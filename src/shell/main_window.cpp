@@ -138,10 +138,14 @@ void MainWindow::NoteFit(int wanted) const {
                  view_->Scale());
 }
 
-// The window manager's frame is known once the window is shown on a desktop; until then room for
-// a title bar is assumed, so that the first window fits too.
+// The window manager's frame around the window, known once the window is shown on a desktop.
+QSize MainWindow::KnownFrame() const {
+  return frameGeometry().size() - size();
+}
+
+// Until the frame is known, room for a title bar is assumed, so that the first window fits too.
 QSize MainWindow::FrameExtra() const {
-  const QSize known = frameGeometry().size() - size();
+  const QSize known = KnownFrame();
   if (!known.isNull()) return known;
   return {0, style()->pixelMetric(QStyle::PM_TitleBarHeight)};
 }
@@ -151,7 +155,7 @@ QSize MainWindow::FrameExtra() const {
 // the middle of the screen.
 Placement MainWindow::Placed() const {
   const std::optional<QPoint> corner = isVisible() ? pos() : savedPosition_;
-  return PlaceOnScreens(corner, size() + FrameExtra(), ScreenAreas(), AreaOf(screen()));
+  return PlaceOnScreens(corner, size() + KnownFrame(), ScreenAreas(), AreaOf(screen()));
 }
 
 void MainWindow::Place() {

@@ -83,6 +83,7 @@ class MainWindow : public QMainWindow {
   void ChooseScale(int wanted);
   // A one-line note on the standard error when the screen held less than was asked for.
   void NoteFit(int wanted) const;
+  QSize KnownFrame() const;
   QSize FrameExtra() const;
   Placement Placed() const;
   void Place();

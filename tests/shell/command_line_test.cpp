@@ -69,7 +69,7 @@ TEST(CommandLineTest, MistakesAreAnsweredInOneLineWithTheUsageStatus) {
 }
 
 TEST(CommandLineTest, HelpAndVersionAnswerOnTheStandardOutput) {
-  const ParsedCommandLine version = Parse({"--version", "--bogus-is-not-looked-at"});
+  const ParsedCommandLine version = Parse({"--version", "--bogus"});
   ASSERT_FALSE(version.line);
   // An unknown option is a mistake even beside --version.
   EXPECT_EQ(version.answer.status, kStatusUsage);
