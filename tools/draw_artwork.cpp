@@ -1,14 +1,17 @@
-// Draws the game's artwork: every bitmap sprite, the window background and the icon.
+// Draws the game's artwork: every bitmap sprite, the window background and the icons.
 // Usage: draw_artwork <assets-folder>
 // The pictures are computed, never hand-edited, so running it again gives the same files.
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <cstdio>
 #include <map>
+#include <string>
 
 #include "artwork/backdrop.h"
 #include "artwork/buttons.h"
 #include "artwork/effects.h"
+#include "artwork/icon.h"
 #include "artwork/lettering.h"
 
 namespace art {
@@ -71,11 +74,24 @@ std::map<int, Surface> Sprites() {
   return s;
 }
 
-bool Save(const Surface& s, const QString& path) {
-  QImage img(s.Width(), s.Height(), QImage::Format_RGB32);
+// Opaque pictures, and icons whose uncovered pixels are transparent.
+bool Save(const Surface& s, const QString& path, const Shape* cover = nullptr) {
+  QImage img(s.Width(), s.Height(), cover ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   for (int y = 0; y < s.Height(); ++y)
-    for (int x = 0; x < s.Width(); ++x) img.setPixel(x, y, 0xFF000000u | s.GetPixel(x, y));
+    for (int x = 0; x < s.Width(); ++x)
+      img.setPixel(x, y, !cover || cover->At(x, y) ? 0xFF000000u | s.GetPixel(x, y) : 0u);
   return img.save(path, "PNG");
+}
+
+bool SaveIcon(int size, const QString& root) {
+  const IconPicture icon = Icon(size);
+  return Save(icon.colour, QString("%1/icons/%2.png").arg(root).arg(size), &icon.cover);
+}
+
+bool SaveText(const std::string& text, const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+         f.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
 }
 
 }  // namespace
@@ -88,13 +104,15 @@ int main(int argc, char* argv[]) {
   }
   const QString root = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(root + "/sprites");
+  QDir().mkpath(root + "/icons");
   bool ok = true;
   for (const auto& [n, surface] : art::Sprites())
     ok &=
         art::Save(surface, QString("%1/sprites/sprite_%2.png").arg(root).arg(n, 2, 10, QChar('0')));
   ok &= art::Save(art::Background(), root + "/background.png");
-  ok &= art::Save(art::Icon(32), root + "/icon32.png");
-  ok &= art::Save(art::Icon(256), root + "/icon256.png");
+  // The sizes desktops ask for, from menus and panels to large launchers.
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) ok &= art::SaveIcon(size, root);
+  ok &= art::SaveText(art::IconSvg::Text(), root + "/icons/scalable.svg");
   if (!ok) std::fprintf(stderr, "could not write the pictures under %s\n", argv[1]);
   return ok ? 0 : 1;
 }

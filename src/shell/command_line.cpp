@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <cstdio>
 
+#include "shell/help_text.h"
 #include "shell/pixel_scale.h"
 
 namespace mv {
@@ -31,8 +32,7 @@ const QCommandLineOption kRecord(
 const QCommandLineOption kScale(
     QStringLiteral("scale"),
     QStringLiteral("Enlarge the window N times (1 to 4, at most what the screen holds), for "
-                   "screens with small pixels; remembered for the next start. Ctrl+Plus, "
-                   "Ctrl+Minus and Ctrl+0 change it while the game runs."),
+                   "screens with small pixels; remembered for the next start."),
     QStringLiteral("N"));
 
 const QString kStatuses = QStringLiteral(
@@ -57,7 +57,8 @@ QList<QCommandLineOption> WindowSystemOptions() {
 }
 
 void Describe(QCommandLineParser& parser) {
-  parser.setApplicationDescription(QStringLiteral("A puzzle game of coloured blocks."));
+  parser.setApplicationDescription(QStringLiteral("A puzzle game of coloured blocks.\n\nKeys:\n") +
+                                   KeyList().chopped(1));
   // -platform and its kin are written with one dash.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addHelpOption();

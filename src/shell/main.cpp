@@ -21,6 +21,8 @@ int main(int argc, char* argv[]) {
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Morvandelsik"));
+  // Ties the window to its menu entry, for the desktop's start-up feedback and task bar.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.morvandelsik.Morvandelsik"));
   const mv::RunStats stats;  // figures for the benchmarks, only when asked for
   if (!line.screenshot.isEmpty()) return mv::SaveStartupPicture(line.screenshot);
   // A replay is watched, not played: it may run beside a game.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "shell/help_window.h"
 #include "shell/sprite_loader.h"
 #include "shell/version_dialog.h"
 
@@ -270,6 +271,21 @@ void MainWindow::VersionClosed(bool frozen) {
   driver_.Poke();
 }
 
+// Reading the help takes nothing from the game: no pass is held, no input is recorded.
+void MainWindow::ShowHelp() {
+  if (!help_) {
+    help_ = new HelpWindow(this);
+    help_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
+}
+
+HelpWindow* MainWindow::Help() const {
+  return help_.data();
+}
+
 void MainWindow::OnPanelMouse(int kind, int panel, int x, int y) {
   driver_.BeforeEvent();
   // A move only changes the tool tips, never the game: recordings leave it out.
@@ -301,7 +317,11 @@ bool MainWindow::HandleKey(QKeyEvent* event, bool down) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-  if (!HandleKey(event, true)) QMainWindow::keyPressEvent(event);
+  if (HandleKey(event, true)) return;
+  if (event->key() == Qt::Key_F1)
+    ShowHelp();
+  else
+    QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent* event) {

@@ -22,6 +22,7 @@ class QMenu;
 
 namespace mv {
 
+class HelpWindow;
 class VersionDialog;
 
 class MainWindow : public QMainWindow {
@@ -62,6 +63,8 @@ class MainWindow : public QMainWindow {
   // over a visible window.
   void SetVersionBoxModeless(bool on) { modelessVersion_ = on; }
   VersionDialog* VersionBox() const;
+  // The "how to play" window while it is open, else null.
+  HelpWindow* Help() const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -76,6 +79,7 @@ class MainWindow : public QMainWindow {
   void SyncMenu(MenuItem item);
   void ShowVersion();
   void VersionClosed(bool frozen);
+  void ShowHelp();
   void Notify(ReplayEvent event);
   void BuildScaleKeys();
   // The largest scale up to `wanted` that fits the screen, shown at once; returns it.
@@ -106,6 +110,7 @@ class MainWindow : public QMainWindow {
   bool unloaded_ = false;
   bool modelessVersion_ = false;
   QPointer<VersionDialog> versionBox_;
+  QPointer<HelpWindow> help_;
   int chosenScale_ = 0;
   std::optional<QPoint> savedPosition_;
   QPoint placedAt_;  // where the program last put the window

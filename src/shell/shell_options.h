@@ -23,10 +23,11 @@ struct ShellOptions {
 };
 
 // The data folder of a program installed under a prefix: <prefix>/share/morvandelsik for a
-// program in <prefix>/bin. Found from the program's own folder, so an installation can be moved.
+// program in <prefix>/bin, or in <prefix>/games as Debian places games. Found from the program's
+// own folder, so an installation can be moved.
 QString InstalledDataDir(const QString& appDir);
 
-// True when the program stands in the bin folder of an installation, that is when its data folder
+// True when the program stands in the bin or games folder of an installation, that is when its data folder
 // is there. Such a program folder is shared, never a place for one user's files.
 bool IsInstalled(const QString& appDir);
 

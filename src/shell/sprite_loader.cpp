@@ -48,8 +48,8 @@ void LoadArtwork(Game& game) {
 QIcon WindowIcon() {
   InitArtworkResources();
   QIcon icon;
-  icon.addFile(":/icon32.png");
-  icon.addFile(":/icon256.png");
+  // The title bar, the task bar and the window switcher each take the nearest size.
+  for (int size : {16, 32, 48, 256}) icon.addFile(QStringLiteral(":/icon%1.png").arg(size));
   return icon;
 }
 

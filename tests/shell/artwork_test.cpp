@@ -3,6 +3,7 @@
 // exact shapes it relies on.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <random>
 
 #include "shell/sprite_loader.h"
@@ -62,8 +63,25 @@ TEST(Artwork, EveryBitmapSpriteHasItsSize) {
   }
   EXPECT_EQ(BackgroundImage().size(), QSize(161, 331));
   const auto icons = WindowIcon().availableSizes();
-  EXPECT_TRUE(icons.contains(QSize(32, 32)));
-  EXPECT_TRUE(icons.contains(QSize(256, 256)));
+  for (int size : {16, 32, 48, 256}) EXPECT_TRUE(icons.contains(QSize(size, size))) << size;
+}
+
+// The installed icons: every size a desktop asks for, with the blocks opaque on a transparent
+// ground, so that they sit on any panel colour.
+TEST(Artwork, IconsAreOpaqueBlocksOnATransparentGround) {
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+    const QImage icon(QStringLiteral(MORVANDELSIK_ASSETS_DIR "/icons/%1.png").arg(size));
+    ASSERT_EQ(icon.size(), QSize(size, size)) << size;
+    // The gap between the blocks takes in the line just before the middle at every size.
+    const int gap = size / 2 - 1, quarter = size / 4;
+    EXPECT_EQ(qAlpha(icon.pixel(gap, quarter)), 0) << size << ": between the upper blocks";
+    EXPECT_EQ(qAlpha(icon.pixel(quarter, gap)), 0) << size << ": between the left blocks";
+    for (const QPoint centre : {QPoint(quarter, quarter), QPoint(size - 1 - quarter, quarter)})
+      EXPECT_EQ(qAlpha(icon.pixel(centre)), 255) << size << ": inside a block";
+  }
+  QFile svg(QStringLiteral(MORVANDELSIK_ASSETS_DIR "/icons/scalable.svg"));
+  ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(svg.readAll().contains("viewBox=\"0 0 512 512\""));
 }
 
 TEST(Artwork, LastWarpFrameRepeatsThePreviousOne) {

@@ -81,7 +81,7 @@ TEST(CommandLineTest, HelpAndVersionAnswerOnTheStandardOutput) {
     EXPECT_EQ(parsed.answer.status, 0);
     const QString& text = parsed.answer.text;
     EXPECT_TRUE(text.startsWith("Usage: morvandelsik [options]\n")) << text.toStdString();
-    for (const char* listed : {"--play <FILE>", "--scale <N>", "Ctrl+Plus", "64  the command line"})
+    for (const char* listed : {"--play <FILE>", "--scale <N>", "Ctrl+Minus", "64  the command line"})
       EXPECT_TRUE(text.contains(listed)) << listed;
     EXPECT_FALSE(text.contains("-platform")) << "the window system's options stay its own";
   }

@@ -1,4 +1,4 @@
-// The window's background picture, a light-grey embossed circuit board, and the window icon.
+// The window's background picture, a light-grey embossed circuit board.
 #pragma once
 
 #include <cstdint>
@@ -120,32 +120,6 @@ class CircuitBoard {
 
 inline Surface Background() {
   return CircuitBoard().Picture();
-}
-
-// Paints a 21 x 21 shape enlarged k times at (x, y).
-inline void PaintEnlarged(Surface& s, const Shape& shape, Pixel c, int x, int y, int k) {
-  for (int j = 0; j < shape.Height() * k; ++j)
-    for (int i = 0; i < shape.Width() * k; ++i)
-      if (shape.At(i / k, j / k)) s.SetPixel(x + i, y + j, c);
-}
-
-// Four blocks of the game, two by two; where there is room, the last one carries a double arrow.
-inline Surface Icon(int size) {
-  Surface s(size, size);
-  const int half = size / 2;
-  const int frame = std::max(1, size / 42);
-  const int dot = std::max(2, size / 14);
-  const int colours[4] = {0, 3, 2, 1};
-  for (int k = 0; k < 4; ++k)
-    BlockFace(s, (k % 2) * half, (k / 2) * half, half, kBlockColours[colours[k]], frame, dot);
-  const int k = half / kCell;
-  if (k >= 2) {
-    const Shape arrow = ArrowShape(4);
-    const int at = half + (half - kCell * k) / 2;
-    PaintEnlarged(s, Minus(Grown(arrow), arrow), kBlack, at, at, k);
-    PaintEnlarged(s, arrow, kCyan, at, at, k);
-  }
-  return s;
 }
 
 }  // namespace art

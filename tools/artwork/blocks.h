@@ -21,12 +21,20 @@ inline constexpr BlockColour kGreyBlock = {Rgb(88, 88, 88), Rgb(168, 168, 168)};
 
 constexpr int kCell = 21;
 
+// The shades a block face adds to its two colours: the light crease between the triangles, the
+// lit rim inside the frame at the top and left, and the deep edge at the bottom and right.
+struct FaceShades {
+  Pixel crease, rim, deep;
+};
+
+inline FaceShades ShadesOf(BlockColour c) {
+  return {Mix(c.bright, kWhite, 45), Mix(c.dark, kWhite, 22), Mix(c.bright, kBlack, 18)};
+}
+
 // A block face of any size at (x, y): a white frame, the dark and bright triangles meeting on a
 // light crease along the rising diagonal, and a black dot in the centre.
 inline void BlockFace(Surface& s, int x, int y, int size, BlockColour c, int frame, int dot) {
-  const Pixel crease = Mix(c.bright, kWhite, 45);
-  const Pixel rim = Mix(c.dark, kWhite, 22);
-  const Pixel deep = Mix(c.bright, kBlack, 18);
+  const auto [crease, rim, deep] = ShadesOf(c);
   const int half = frame / 2;
   for (int j = 0; j < size; ++j)
     for (int i = 0; i < size; ++i) {
