@@ -127,6 +127,7 @@ void Game::HiddenKey() {
   if (GameOver != 0) return;
   PlaySe(kPowerUpWav, 0);
   PowerLevel = 9;
+  PowerPeak = PowerLevel;
 }
 
 }  // namespace mv

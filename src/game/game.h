@@ -71,6 +71,8 @@ class Game {
   i32 RunNeedNormal = 0;
   i32 Chain = 0;
   i32 PowerLevel = 0;
+  // The highest level of the game so far; the table of best games keeps it.
+  i32 PowerPeak = 0;
   std::array<Popup, kMaxPopups + 1> Popups = {};
   i32 PopupCount = 0;
   i32 Matched = 0;

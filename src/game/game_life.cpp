@@ -99,6 +99,7 @@ void Game::NewGame() {
   PulseStep = -15;
   Score = 0;
   PowerLevel = 0;
+  PowerPeak = 0;
   ThrowCount = 0;
   // Locked until the first promotion unlocks it: a Space held while the game starts must not throw
   // the last block of the previous game before the first block of this one is even promoted.
@@ -206,6 +207,7 @@ void Game::EndGame() {
   DrawPauseButton(*this, kPauseGrey);
   Refresh(Picture3[4]);
   ArmSlot(10);
+  Os.GameEnded();
 }
 
 // Greys the stack row by row upwards, then breaks it row by row downwards; Board keeps the stack.

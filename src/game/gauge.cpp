@@ -1,4 +1,6 @@
 // The colour gauge under the well, the power-up it leads to, and the power indicator beside it.
+#include <algorithm>
+
 #include "game/game.h"
 #include "view/palette.h"
 
@@ -69,6 +71,7 @@ void FinishPowerUp(Game& g) {
   g.PowerUpStep = 0;
   g.PowerFlash = 0;
   if (g.PowerLevel < kTopLevel) ++g.PowerLevel;
+  g.PowerPeak = std::max(g.PowerPeak, g.PowerLevel);
   g.SlotOn[7] = 0;
   g.SlotInterval[7] = 100;
   g.SlotInterval[8] = 100;

@@ -39,6 +39,9 @@ class Platform {
   virtual int ColorDepth() { return 32; }
   // The main window is asked to close, as by its close box.
   virtual void Unload() {}
+  // A game has ended, by the rules or by the player's stop: its score is final. A game cut short by
+  // closing the window does not end this way.
+  virtual void GameEnded() {}
 };
 
 }  // namespace mv

@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLayout>
@@ -11,6 +12,8 @@
 #include <cstdio>
 
 #include "shell/help_window.h"
+#include "shell/best_games_window.h"
+#include "shell/shortcuts.h"
 #include "shell/sprite_loader.h"
 #include "shell/version_dialog.h"
 
@@ -49,11 +52,14 @@ MainWindow::MainWindow(const ShellOptions& options) : game_(platform_), driver_(
   view_ = new ClientView(game_, this);
   setCentralWidget(view_);
   BuildMenus();
-  BuildScaleKeys();
 
   platform_.onRefresh = [this](int x, int y, int w, int h) { view_->Refresh(QRect(x, y, w, h)); };
   platform_.onMenuChanged = [this](MenuItem item) { SyncMenu(item); };
   platform_.onUnload = [this] { close(); };
+  platform_.onGameEnded = [this] { RecordGame(); };
+  gamepad_.onKey = [this](int vk, bool down) { KeyInput(vk, KeySource::Gamepad, down); };
+  gamepad_.onStart = [this] { GamepadStart(); };
+  gamepad_.inPlay = [this] { return game_.LoopActive; };
   connect(view_, &ClientView::PanelMouse, this, &MainWindow::OnPanelMouse);
 
   Load(options);
@@ -71,6 +77,7 @@ void MainWindow::Load(const ShellOptions& options) {
   settings_ = LocateSettings(options.appDir, options.configDir);
   if (!options.settingsOut.isEmpty()) settings_.writePath = options.settingsOut;
   ReadSettings(game_, settings_.readPath);
+  best_ = ReadBestGames(settings_.readPath);
   ApplySeFlag(game_);
   savedPosition_ = ReadPosition(settings_.readPath);
   // Reads the colour depth through the platform and leaves the game idle.
@@ -90,7 +97,7 @@ void MainWindow::Load(const ShellOptions& options) {
 void MainWindow::Unload() {
   if (unloaded_) return;
   unloaded_ = true;
-  WriteSettings(game_, settings_, Memory());
+  WriteSettings(game_, settings_, Memory(), &best_);
   game_.Unload();
   driver_.Suspend(true);
 }
@@ -107,21 +114,6 @@ void MainWindow::ScaleForThisRun(int scale) {
 
 void MainWindow::ChooseScale(int scale) {
   chosenScale_ = FitScale(scale);
-}
-
-// The game's keys are plain letters and arrows, so the scale keys are free to take Ctrl, as in
-// other programs that enlarge what they show.
-void MainWindow::BuildScaleKeys() {
-  const auto add = [this](const QList<QKeySequence>& keys, const std::function<int()>& scale) {
-    auto* a = new QAction(this);
-    a->setShortcuts(keys);
-    addAction(a);
-    connect(a, &QAction::triggered, this, [this, scale] { ChooseScale(scale()); });
-  };
-  add({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-      [this] { return view_->Scale() + 1; });
-  add({QKeySequence::ZoomOut}, [this] { return view_->Scale() - 1; });
-  add({QKeySequence(Qt::CTRL | Qt::Key_0)}, [] { return kMinScale; });
 }
 
 int MainWindow::FitScale(int wanted) {
@@ -206,9 +198,10 @@ void MainWindow::SyncMenu(MenuItem item) {
   QAction* a = action(item);
   if (!a) return;
   a->setEnabled(game_.MenuIsEnabled(item));
-  // Only a check mark that is shown is drawn: an unchecked item looks like any other.
+  // Only a check mark that is shown is drawn: an unchecked command looks like any other.
   const bool checked = game_.MenuIsChecked(item);
-  a->setCheckable(checked);
+  // The sound switch is a switch, though: off, it shows an empty box.
+  a->setCheckable(checked || item == MenuItem::SE);
   a->setChecked(checked);
 }
 
@@ -309,14 +302,69 @@ void MainWindow::OnPanelMouse(int kind, int panel, int x, int y) {
 bool MainWindow::HandleKey(QKeyEvent* event, bool down) {
   const int vk = KeyTable::VirtualKey(event->key());
   if (vk < 0 || event->isAutoRepeat()) return false;
-  driver_.BeforeEvent();
-  Notify(Input(down ? ReplayEvent::Kind::KeyDown : ReplayEvent::Kind::KeyUp, vk));
-  platform_.keys.Set(vk, down);
-  driver_.Poke();
+  KeyInput(vk, KeySource::Keyboard, down);
   return true;
 }
 
+void MainWindow::KeyInput(int vk, KeySource source, bool down) {
+  driver_.BeforeEvent();
+  if (platform_.keys.Set(vk, source, down))
+    Notify(Input(down ? ReplayEvent::Kind::KeyDown : ReplayEvent::Kind::KeyUp, vk));
+  driver_.Poke();
+}
+
+bool MainWindow::HandleShortcut(QKeyEvent* event) {
+  const Shortcut shortcut = ShortcutOf(event->key(), event->modifiers());
+  if (shortcut == Shortcut::None) return false;
+  // Held down, a shortcut acts once.
+  if (event->isAutoRepeat()) return true;
+  switch (shortcut) {
+    case Shortcut::Start: Command(MenuItem::STARTG); break;
+    case Shortcut::Pause: Command(MenuItem::PAUSEG); break;
+    case Shortcut::Quit: Command(MenuItem::QUIT); break;
+    case Shortcut::BestGames: ShowBestGames(); break;
+    case Shortcut::Larger: ChooseScale(view_->Scale() + 1); break;
+    case Shortcut::Smaller: ChooseScale(view_->Scale() - 1); break;
+    case Shortcut::OwnSize: ChooseScale(kMinScale); break;
+    case Shortcut::None: break;
+  }
+  return true;
+}
+
+// Start pauses and resumes a game; between games it starts one, as a player with only a pad in
+// hand expects.
+void MainWindow::GamepadStart() {
+  if (unloaded_ || versionBox_) return;
+  Command(game_.MenuIsEnabled(MenuItem::PAUSEG) ? MenuItem::PAUSEG : MenuItem::STARTG);
+}
+
+// A game with points enters the table when it is among the ten best; the file is written at exit
+// with the other settings.
+void MainWindow::RecordGame() {
+  BestGame entry;
+  entry.score = game_.Score;
+  entry.when = BestGames::When(QDateTime::currentDateTime());
+  entry.level = game_.PowerPeak;
+  if (best_.Add(entry) >= 0 && bestBox_) bestBox_->Fill(best_);
+}
+
+void MainWindow::ShowBestGames() {
+  if (!bestBox_) {
+    bestBox_ = new BestGamesWindow(this);
+    bestBox_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  bestBox_->Fill(best_);
+  bestBox_->show();
+  bestBox_->raise();
+  bestBox_->activateWindow();
+}
+
+BestGamesWindow* MainWindow::BestGamesBox() const {
+  return bestBox_.data();
+}
+
 void MainWindow::keyPressEvent(QKeyEvent* event) {
+  if (HandleShortcut(event)) return;
   if (HandleKey(event, true)) return;
   if (event->key() == Qt::Key_F1)
     ShowHelp();
@@ -330,6 +378,7 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
   // Keys released while another window had the focus never reach us: forget them all.
+  if (event->type() == QEvent::ActivationChange) gamepad_.SetFocused(isActiveWindow());
   if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
     driver_.BeforeEvent();
     for (int vk = 0; vk < 256; ++vk)

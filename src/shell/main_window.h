@@ -10,7 +10,9 @@
 
 #include "game/game.h"
 #include "game/replay_file.h"
+#include "shell/best_games.h"
 #include "shell/client_view.h"
+#include "shell/gamepad.h"
 #include "shell/loop_driver.h"
 #include "shell/qt_platform.h"
 #include "shell/settings.h"
@@ -23,6 +25,7 @@ class QMenu;
 namespace mv {
 
 class HelpWindow;
+class BestGamesWindow;
 class VersionDialog;
 
 class MainWindow : public QMainWindow {
@@ -53,6 +56,11 @@ class MainWindow : public QMainWindow {
   // A panel's mouse event, as the client area reports it (kind: 0 down, 1 move, 2 up).
   void PanelMouse(int kind, int panel, int x, int y) { OnPanelMouse(kind, panel, x, y); }
   SoundPlayer& sound() { return player_; }
+  Gamepad& gamepad() { return gamepad_; }
+  // The table of the ten best games and its window (Ctrl+H), which opens without holding the game.
+  const BestGames& bestGames() const { return best_; }
+  void ShowBestGames();
+  BestGamesWindow* BestGamesBox() const;
 
   // Recordings: every input the window hands to the game, once the game clock stands at the
   // moment the input is handled. The event's time is left for the listener to fill in.
@@ -81,7 +89,6 @@ class MainWindow : public QMainWindow {
   void VersionClosed(bool frozen);
   void ShowHelp();
   void Notify(ReplayEvent event);
-  void BuildScaleKeys();
   // The largest scale up to `wanted` that fits the screen, shown at once; returns it.
   int FitScale(int wanted);
   void ChooseScale(int wanted);
@@ -96,6 +103,13 @@ class MainWindow : public QMainWindow {
   void OnPanelMouse(int kind, int panel, int x, int y);
   // A key the game polls; false for any other key, and for auto-repeats.
   bool HandleKey(QKeyEvent* event, bool down);
+  // A key the game polls went down or up at one of its sources; the game and a recording hear of
+  // it only when the key as a whole changes.
+  void KeyInput(int vk, KeySource source, bool down);
+  // Window-wide keys that the menus do not show; false for any other key.
+  bool HandleShortcut(QKeyEvent* event);
+  void GamepadStart();
+  void RecordGame();
 
   QtPlatform platform_;
   Game game_;
@@ -111,6 +125,9 @@ class MainWindow : public QMainWindow {
   bool modelessVersion_ = false;
   QPointer<VersionDialog> versionBox_;
   QPointer<HelpWindow> help_;
+  Gamepad gamepad_;
+  BestGames best_;
+  QPointer<BestGamesWindow> bestBox_;
   int chosenScale_ = 0;
   std::optional<QPoint> savedPosition_;
   QPoint placedAt_;  // where the program last put the window

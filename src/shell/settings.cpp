@@ -55,13 +55,19 @@ void ApplySeFlag(Game& game) {
   if (c == '1') game.SetMenuChecked(MenuItem::SE, true);
 }
 
-bool WriteSettings(const Game& game, const SettingsPlace& place, const WindowMemory& window) {
+BestGames ReadBestGames(const QString& path) {
+  return BestGames::Read(ProfileFile(FileText(path)));
+}
+
+bool WriteSettings(const Game& game, const SettingsPlace& place, const WindowMemory& window,
+                   const BestGames* best) {
   // Start from the file as it is now, so that lines written by hand meanwhile are kept.
   const bool exists = QFileInfo::exists(place.writePath);
   ProfileFile file(FileText(exists ? place.writePath : place.readPath));
   file.Set("STATUS", "SE", UpToZero(game.SeFlag));
   file.Set("RECORD", "HISCORE", UpToZero(game.HighScore));
   Remember(file, window);
+  if (best && best->Changed()) best->Write(file);
   QDir().mkpath(QFileInfo(place.writePath).absolutePath());
   return SaveAtomically(place.writePath, QByteArray::fromStdString(file.Text()));
 }

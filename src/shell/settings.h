@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "shell/best_games.h"
 #include "shell/window_memory.h"
 
 namespace mv {
@@ -32,9 +33,14 @@ void ReadSettings(Game& game, const QString& path);
 // The check mark of SE from SeFlag: 0 clears it, 1 sets it, anything else leaves it as it is.
 void ApplySeFlag(Game& game);
 
-// SE, then HISCORE, each as its text stands, then what the window remembers of itself; every
-// other line of the file stays as it was.
-bool WriteSettings(const Game& game, const SettingsPlace& place, const WindowMemory& window = {});
+// The table of best games, section BEST; as far as it is valid.
+BestGames ReadBestGames(const QString& path);
+
+// SE, then HISCORE, each as its text stands, then what the window remembers of itself, then the
+// table of best games when a game entered it (a table edited by hand stays as it is until then);
+// every other line of the file stays as it was.
+bool WriteSettings(const Game& game, const SettingsPlace& place, const WindowMemory& window = {},
+                   const BestGames* best = nullptr);
 
 // Writes a whole file through a temporary that replaces it only once complete, so a crash or a
 // full disk leaves the old file or the new one, never a part. mayCommit, when given, decides at

@@ -109,6 +109,7 @@ TEST(Gauge, FiveColoursCompleteItAndThePowerUpRaisesTheLevel) {
     }
     s.Advance(3000);
     EXPECT_EQ(s.game.PowerLevel, c.levelAfter) << "from level " << c.level;
+    EXPECT_EQ(s.game.PowerPeak, c.levelAfter) << "the game's highest level so far";
   }
 }
 

@@ -125,6 +125,76 @@ TEST_F(MainWindowTest, MenuStatesFollowTheGame) {
   }
 }
 
+TEST_F(MainWindowTest, SoundSwitchShowsAnEmptyBoxWhenOff) {
+  QAction* se = window->action(MenuItem::SE);
+  window->Command(MenuItem::SE);
+  EXPECT_TRUE(se->isCheckable()) << "still drawn as a switch";
+  EXPECT_FALSE(se->isChecked());
+  window->Command(MenuItem::SE);
+  EXPECT_TRUE(se->isChecked());
+  EXPECT_FALSE(window->action(MenuItem::STARTG)->isCheckable()) << "commands show no box";
+}
+
+// The game as the window's commands see it; before the first game and after one look alike.
+State Observed(const Game& g) {
+  if (g.GameOver == 0) return g.Paused ? State::Paused : State::Playing;
+  return g.LoopActive ? State::Ending : State::Ended;
+}
+
+TEST_F(MainWindowTest, ShortcutsActAsTheirMenuItemsInTheirStatesOnly) {
+  struct Case {
+    State from;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    State to;
+  };
+  const Qt::KeyboardModifiers none = Qt::NoModifier, ctrl = Qt::ControlModifier;
+  const Case cases[] = {{State::Idle, Qt::Key_N, ctrl, State::Playing},
+                        {State::Ended, Qt::Key_N, ctrl, State::Playing},
+                        {State::Playing, Qt::Key_N, ctrl, State::Playing},
+                        {State::Ending, Qt::Key_N, ctrl, State::Ending},
+                        {State::Playing, Qt::Key_P, none, State::Paused},
+                        {State::Paused, Qt::Key_P, none, State::Playing},
+                        {State::Playing, Qt::Key_Pause, none, State::Paused},
+                        {State::Paused, Qt::Key_Pause, none, State::Playing},
+                        {State::Idle, Qt::Key_P, none, State::Ended},
+                        {State::Ending, Qt::Key_Pause, none, State::Ending},
+                        {State::Playing, Qt::Key_P, ctrl, State::Playing},
+                        {State::Idle, Qt::Key_N, none, State::Ended},
+                        {State::Playing, Qt::Key_P, Qt::ShiftModifier, State::Playing}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << Name(c.from) << " " << QKeySequence(c.key | c.mods).toString().toStdString());
+    Open();
+    Reach(c.from);
+    QTest::keyClick(window.get(), c.key, c.mods);
+    EXPECT_EQ(Observed(game()), c.to);
+    EXPECT_TRUE(window->isVisible());
+  }
+  for (QAction* a : window->findChildren<QAction*>()) EXPECT_TRUE(a->shortcut().isEmpty());
+}
+
+TEST_F(MainWindowTest, HeldPauseKeyTogglesOnce) {
+  Reach(State::Playing);
+  QTest::keyPress(window.get(), Qt::Key_P);
+  QKeyEvent repeat(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, "p", true);
+  QApplication::sendEvent(window.get(), &repeat);
+  QTest::keyRelease(window.get(), Qt::Key_P);
+  EXPECT_EQ(game().Paused, 1);
+  EXPECT_EQ(window->platform().KeyState('P'), 0);
+}
+
+TEST_F(MainWindowTest, CtrlQQuitsInEveryState) {
+  for (State s : {State::Idle, State::Playing, State::Ending}) {
+    SCOPED_TRACE(Name(s));
+    Open();
+    Reach(s);
+    QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(game().Closing, 1);
+  }
+}
+
 TEST_F(MainWindowTest, DisabledMenuCommandsDoNothing) {
   window->Command(MenuItem::STOPG);
   window->Command(MenuItem::PAUSEG);

@@ -258,18 +258,23 @@ TEST_F(ScaleTest, ScaleLargerThanTheScreenGivesTheLargestThatFitsAndIsRemembered
 
 TEST_F(ScaleTest, ControlKeysRescaleTheRunningWindowInWholePixels) {
   Open();
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 30000));
   PlayAWhile();
+  const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
   struct Step {
     Qt::Key key;
+    Qt::KeyboardModifiers mods;
     int scale;
   };
-  const Step steps[] = {{Qt::Key_Plus, 2}, {Qt::Key_Equal, 3}, {Qt::Key_Minus, 2},
-                        {Qt::Key_0, 1},    {Qt::Key_Minus, 1}, {Qt::Key_Plus, 2}};
+  const Step steps[] = {{Qt::Key_Plus, ctrl, 2},
+                        {Qt::Key_Plus, ctrl | Qt::ShiftModifier, 3},  // + over = on the key
+                        {Qt::Key_Minus, ctrl | Qt::KeypadModifier, 2},
+                        {Qt::Key_0, ctrl, 1},
+                        {Qt::Key_Minus, ctrl, 1},
+                        {Qt::Key_Equal, ctrl, 2},
+                        {Qt::Key_Plus, Qt::AltModifier, 2}};
   for (const Step& step : steps) {
-    SCOPED_TRACE(std::to_string(step.key) + " to " + std::to_string(step.scale));
-    QTest::keyClick(window.get(), step.key, Qt::ControlModifier);
+    SCOPED_TRACE(QKeySequence(step.key | step.mods).toString().toStdString());
+    QTest::keyClick(window.get(), step.key, step.mods);
     EXPECT_EQ(window->view().Scale(), step.scale);
     EXPECT_TRUE(kLarge.contains(window->frameGeometry()));
     std::string first;
