@@ -16,6 +16,9 @@ const Line kKeys[] = {
     {"Space", "throw the waiting block"},
     {"B", "set off the bomb (needs a power level)"},
     {"F1", "how to play, in a window beside the game"},
+    {"Ctrl+Plus", "a larger window, its pixels crisp"},
+    {"Ctrl+Minus", "a smaller window"},
+    {"Ctrl+0", "the window at its own size"},
 };
 
 // The buttons at the bottom of the window, from left to right, and the crown under the score.

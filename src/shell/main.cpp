@@ -9,16 +9,21 @@
 #include "shell/run_stats.h"
 #include "shell/screenshot.h"
 #include "shell/single_instance.h"
+#include "shell/window_system.h"
 
 int main(int argc, char* argv[]) {
-  // The command line is read before any window system is needed, so --help works anywhere.
-  mv::AnswerHelp(argc, argv);
+  // The command line is read before any window system is needed: help, the version and every
+  // mistake are answered alike with or without a display.
+  const mv::ParsedCommandLine parsed = mv::ParseCommandLine(mv::ArgumentsOf(argc, argv));
+  if (!parsed.line) return mv::Give(parsed.answer);
+  const mv::CommandLine& line = *parsed.line;
+  if (!mv::PrepareWindowSystem(line)) return mv::kStatusFailed;
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Morvandelsik"));
   // Ties the window to its menu entry, for the desktop's start-up feedback and task bar.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.morvandelsik.Morvandelsik"));
   const mv::RunStats stats;  // figures for the benchmarks, only when asked for
-  const mv::CommandLine line = mv::ParseCommandLine(QApplication::arguments());
   if (!line.screenshot.isEmpty()) return mv::SaveStartupPicture(line.screenshot);
   // A replay is watched, not played: it may run beside a game.
   if (!line.play.isEmpty()) return mv::PlayReplayFile(line.play, line.fast, line.out, line.scale);
@@ -30,9 +35,9 @@ int main(int argc, char* argv[]) {
   mv::MainWindow window;
   std::unique_ptr<mv::Recorder> recorder;
   if (!line.record.isEmpty()) recorder = std::make_unique<mv::Recorder>(window, line.record);
-  if (line.scale) window.SetScale(line.scale);
   mv::CloseOnSignal closeOnSignal(&window);
+  if (line.scale) window.SetScale(line.scale);
   window.show();
   const int status = QApplication::exec();
-  return recorder && !recorder->Ok() ? 1 : status;
+  return recorder && !recorder->Ok() ? mv::kStatusFailed : status;
 }

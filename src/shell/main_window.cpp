@@ -3,9 +3,13 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
+#include <algorithm>
+#include <cstdio>
 
 #include "shell/help_window.h"
 #include "shell/best_games_window.h"
@@ -16,6 +20,16 @@
 namespace mv {
 
 namespace {
+
+QList<QRect> ScreenAreas() {
+  QList<QRect> areas;
+  for (const QScreen* s : QGuiApplication::screens()) areas.append(s->availableGeometry());
+  return areas;
+}
+
+QRect AreaOf(const QScreen* screen) {
+  return screen ? screen->availableGeometry() : QRect();
+}
 
 ReplayEvent Input(ReplayEvent::Kind kind, int vk = 0) {
   ReplayEvent e;
@@ -56,7 +70,7 @@ MainWindow::MainWindow(const ShellOptions& options) : game_(platform_), driver_(
   Load(options);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   setFocusPolicy(Qt::StrongFocus);
-  CentreOnScreen();
+  FitScale(ReadScale(settings_.readPath));
 }
 
 MainWindow::~MainWindow() = default;
@@ -66,10 +80,11 @@ MainWindow::~MainWindow() = default;
 void MainWindow::Load(const ShellOptions& options) {
   appDir_ = options.appDir.endsWith('/') ? options.appDir : options.appDir + '/';
   settings_ = LocateSettings(options.appDir, options.configDir);
+  if (!options.settingsOut.isEmpty()) settings_.writePath = options.settingsOut;
   ReadSettings(game_, settings_.readPath);
   best_ = ReadBestGames(settings_.readPath);
   ApplySeFlag(game_);
-  view_->SetScale(ReadScale(settings_.readPath));
+  savedPosition_ = ReadPosition(settings_.readPath);
   // Reads the colour depth through the platform and leaves the game idle.
   game_.Load();
 
@@ -90,15 +105,77 @@ void MainWindow::Load(const ShellOptions& options) {
 void MainWindow::Unload() {
   if (unloaded_) return;
   unloaded_ = true;
-  WriteSettings(game_, settings_, chosenScale_, &best_);
+  WriteSettings(game_, settings_, Memory(), &best_);
   game_.Unload();
   driver_.Suspend(true);
 }
 
 void MainWindow::SetScale(int scale) {
-  chosenScale_ = scale;
+  ChooseScale(scale);
+  NoteFit(scale);
+}
+
+void MainWindow::ScaleForThisRun(int scale) {
+  FitScale(scale);
+  NoteFit(scale);
+}
+
+void MainWindow::ChooseScale(int scale) {
+  chosenScale_ = FitScale(scale);
+}
+
+int MainWindow::FitScale(int wanted) {
+  adjustSize();
+  const QSize chrome = size() - view_->size() + FrameExtra();
+  const int scale = FittingScale(wanted, view_->Picture().size(), chrome, Placed().area.size());
   view_->SetScale(scale);
-  CentreOnScreen();
+  Place();
+  return scale;
+}
+
+void MainWindow::NoteFit(int wanted) const {
+  if (view_->Scale() < std::clamp(wanted, kMinScale, kMaxScale))
+    std::fprintf(stderr, "morvandelsik: scale %d does not fit the screen, using %d\n", wanted,
+                 view_->Scale());
+}
+
+// The window manager's frame around the window, known once the window is shown on a desktop.
+QSize MainWindow::KnownFrame() const {
+  return frameGeometry().size() - size();
+}
+
+// Until the frame is known, room for a title bar is assumed, so that the first window fits too.
+QSize MainWindow::FrameExtra() const {
+  const QSize known = KnownFrame();
+  if (!known.isNull()) return known;
+  return {0, style()->pixelMetric(QStyle::PM_TitleBarHeight)};
+}
+
+// Where the window belongs: a shown window keeps its corner, moved just enough to stay on the
+// screen it overlaps most; a window about to be shown goes back where the player left it, or to
+// the middle of the screen.
+Placement MainWindow::Placed() const {
+  const std::optional<QPoint> corner = isVisible() ? pos() : savedPosition_;
+  return PlaceOnScreens(corner, size() + KnownFrame(), ScreenAreas(), AreaOf(screen()));
+}
+
+void MainWindow::Place() {
+  adjustSize();
+  movedByPlayer_ = MovedByPlayer();
+  placedAt_ = Placed().at;
+  move(placedAt_);
+}
+
+bool MainWindow::MovedByPlayer() const {
+  return movedByPlayer_ || pos() != placedAt_;
+}
+
+// The position is remembered once the player has moved the window, or when it came from the file;
+// a window never moved starts in the middle of whatever screen it finds next time.
+WindowMemory MainWindow::Memory() const {
+  WindowMemory memory{chosenScale_, std::nullopt};
+  if (savedPosition_ || MovedByPlayer()) memory.position = pos();
+  return memory;
 }
 
 void MainWindow::BuildMenus() {
@@ -210,14 +287,6 @@ HelpWindow* MainWindow::Help() const {
   return help_.data();
 }
 
-void MainWindow::CentreOnScreen() {
-  const QScreen* s = screen();
-  if (!s) return;
-  adjustSize();
-  const QRect area = s->availableGeometry();
-  move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
-}
-
 void MainWindow::OnPanelMouse(int kind, int panel, int x, int y) {
   driver_.BeforeEvent();
   // A move only changes the tool tips, never the game: recordings leave it out.
@@ -262,6 +331,9 @@ bool MainWindow::HandleShortcut(QKeyEvent* event) {
     case Shortcut::Pause: Command(MenuItem::PAUSEG); break;
     case Shortcut::Quit: Command(MenuItem::QUIT); break;
     case Shortcut::BestGames: ShowBestGames(); break;
+    case Shortcut::Larger: ChooseScale(view_->Scale() + 1); break;
+    case Shortcut::Smaller: ChooseScale(view_->Scale() - 1); break;
+    case Shortcut::OwnSize: ChooseScale(kMinScale); break;
     case Shortcut::None: break;
   }
   return true;

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "game/game.h"
 #include "game/replay_file.h"
@@ -17,6 +18,7 @@
 #include "shell/settings.h"
 #include "shell/shell_options.h"
 #include "shell/sound_player.h"
+#include "shell/window_place.h"
 
 class QMenu;
 
@@ -44,8 +46,11 @@ class MainWindow : public QMainWindow {
   const QString& IniPath() const { return settings_.writePath; }
   // The game's picture at its own size, 161 x 331, whatever the scale.
   QImage ClientPicture() const { return view_->Picture(); }
-  // Enlarges the client area by a whole scale, 1 to 4; the scale is remembered at exit.
+  // Enlarges the client area by a whole scale, 1 to 4, or the largest that fits the screen (with a
+  // note saying so); the scale used is remembered at exit.
   void SetScale(int scale);
+  // The same for this run only, as for watching a replay larger: nothing is remembered.
+  void ScaleForThisRun(int scale);
   // Runs a menu command as a click on the item does; a disabled item does nothing.
   void Command(MenuItem item);
   // A panel's mouse event, as the client area reports it (kind: 0 down, 1 move, 2 up).
@@ -86,7 +91,17 @@ class MainWindow : public QMainWindow {
   void VersionClosed(bool frozen);
   void ShowHelp();
   void Notify(ReplayEvent event);
-  void CentreOnScreen();
+  // The largest scale up to `wanted` that fits the screen, shown at once; returns it.
+  int FitScale(int wanted);
+  void ChooseScale(int wanted);
+  // A one-line note on the standard error when the screen held less than was asked for.
+  void NoteFit(int wanted) const;
+  QSize KnownFrame() const;
+  QSize FrameExtra() const;
+  Placement Placed() const;
+  void Place();
+  bool MovedByPlayer() const;
+  WindowMemory Memory() const;
   void OnPanelMouse(int kind, int panel, int x, int y);
   // A key the game polls; false for any other key, and for auto-repeats.
   bool HandleKey(QKeyEvent* event, bool down);
@@ -116,6 +131,9 @@ class MainWindow : public QMainWindow {
   BestGames best_;
   QPointer<BestGamesWindow> bestBox_;
   int chosenScale_ = 0;
+  std::optional<QPoint> savedPosition_;
+  QPoint placedAt_;  // where the program last put the window
+  bool movedByPlayer_ = false;
 };
 
 }  // namespace mv

@@ -35,6 +35,16 @@ std::optional<int> ScaleFromText(std::string_view text) {
   return value;
 }
 
+int FittingScale(int wanted, QSize picture, QSize chrome, QSize available) {
+  const auto fits = [&](int scale) {
+    const QSize window = picture * scale + chrome;
+    return window.width() <= available.width() && window.height() <= available.height();
+  };
+  int scale = std::clamp(wanted, kMinScale, kMaxScale);
+  while (scale > kMinScale && !fits(scale)) --scale;
+  return scale;
+}
+
 PixelFit FitPixels(QSize picture, QSize logical, qreal ratio) {
   const int w = DevicePixels(logical.width(), ratio);
   const int h = DevicePixels(logical.height(), ratio);

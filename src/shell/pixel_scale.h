@@ -16,6 +16,10 @@ constexpr int kMaxScale = 4;
 // A scale as a player writes it: a whole number from 1 to 4, nothing else.
 std::optional<int> ScaleFromText(std::string_view text);
 
+// The largest scale, up to `wanted`, at which the picture with `chrome` around it (menu bar, frame)
+// fits the screen's available area; never below the smallest scale, even where that does not fit.
+int FittingScale(int wanted, QSize picture, QSize chrome, QSize available);
+
 // Where the picture stands on a widget whose device pixels are `ratio` times its logical ones.
 struct PixelFit {
   int factor = 1;  // device pixels per game pixel, each way

@@ -246,9 +246,14 @@ int PlayReplayFile(const QString& path, bool fast, const QString& outDir, int sc
   }
   // Nothing is heard on the virtual clock; the sounds are only measured.
   if (fast) qputenv("SDL_AUDIODRIVER", "dummy");
-  MainWindow window(ShellOptions::ForProgram());
-  // Watching a replay larger is not a choice to remember in the settings file.
-  if (scale) window.view().SetScale(scale);
+  // The player's settings are read, for the sound switch decides how long the game's end holds;
+  // what the replay writes goes to the output folder, never over the player's record.
+  ShellOptions options = ShellOptions::ForProgram();
+  options.settingsOut = QDir(outDir).filePath(kIniName);
+  MainWindow window(options);
+  // Watching a replay larger is not a choice to remember in the settings file; on the virtual
+  // clock no window is shown at all.
+  if (scale && !fast) window.ScaleForThisRun(scale);
   ReplayRunner runner(window, std::move(*replay), outDir);
   if (fast) return runner.RunFast();
   QApplication::setQuitOnLastWindowClosed(false);

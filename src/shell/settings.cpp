@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "shell/pixel_scale.h"
 #include "shell/profile_file.h"
 #include "shell/shell_options.h"
 
@@ -15,8 +14,6 @@ namespace {
 
 constexpr std::size_t kSeWidth = 2;
 constexpr std::size_t kHighScoreWidth = 10;
-// Room enough that a longer number such as 10 is read whole and refused, not cut to a valid 1.
-constexpr std::size_t kScaleRead = 16;
 
 std::string FileText(const QString& path) {
   QFile file(path);
@@ -47,11 +44,6 @@ void ReadSettings(Game& game, const QString& path) {
                         file.Get("RECORD", "HISCORE", "0", kHighScoreWidth));
 }
 
-int ReadScale(const QString& path) {
-  const ProfileFile file(FileText(path));
-  return ScaleFromText(file.Get("VIEW", "SCALE", "", kScaleRead)).value_or(kMinScale);
-}
-
 void ApplySeFlag(Game& game) {
   const char c = game.SeFlag.empty() ? ' ' : game.SeFlag.front();
   if (c == '0') game.SetMenuChecked(MenuItem::SE, false);
@@ -62,15 +54,14 @@ BestGames ReadBestGames(const QString& path) {
   return BestGames::Read(ProfileFile(FileText(path)));
 }
 
-bool WriteSettings(const Game& game, const SettingsPlace& place, int chosenScale,
+bool WriteSettings(const Game& game, const SettingsPlace& place, const WindowMemory& window,
                    const BestGames* best) {
   // Start from the file as it is now, so that lines written by hand meanwhile are kept.
   const bool exists = QFileInfo::exists(place.writePath);
   ProfileFile file(FileText(exists ? place.writePath : place.readPath));
   file.Set("STATUS", "SE", UpToZero(game.SeFlag));
   file.Set("RECORD", "HISCORE", UpToZero(game.HighScore));
-  if (chosenScale >= kMinScale && chosenScale <= kMaxScale)
-    file.Set("VIEW", "SCALE", std::to_string(chosenScale));
+  Remember(file, window);
   if (best && best->Changed()) best->Write(file);
   QDir().mkpath(QFileInfo(place.writePath).absolutePath());
   return SaveAtomically(place.writePath, QByteArray::fromStdString(file.Text()));

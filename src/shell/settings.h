@@ -8,6 +8,7 @@
 
 #include "game/game.h"
 #include "shell/best_games.h"
+#include "shell/window_memory.h"
 
 namespace mv {
 
@@ -29,16 +30,13 @@ void ReadSettings(Game& game, const QString& path);
 // The check mark of SE from SeFlag: 0 clears it, 1 sets it, anything else leaves it as it is.
 void ApplySeFlag(Game& game);
 
-// The window's scale, section VIEW, key SCALE: 1 to 4; a missing or any other value gives 1.
-int ReadScale(const QString& path);
-
 // The table of best games, section BEST; as far as it is valid.
 BestGames ReadBestGames(const QString& path);
 
-// SE, then HISCORE, each as its text stands, then SCALE when a scale was chosen (1 to 4; 0 for
-// none, which leaves whatever the file holds), then the table of best games when a game entered it
-// (a table edited by hand stays as it is until then); every other line of the file stays as it was.
-bool WriteSettings(const Game& game, const SettingsPlace& place, int chosenScale = 0,
+// SE, then HISCORE, each as its text stands, then what the window remembers of itself, then the
+// table of best games when a game entered it (a table edited by hand stays as it is until then);
+// every other line of the file stays as it was.
+bool WriteSettings(const Game& game, const SettingsPlace& place, const WindowMemory& window = {},
                    const BestGames* best = nullptr);
 
 // Writes a whole file through a temporary that replaces it only once complete, so a crash or a

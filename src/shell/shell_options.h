@@ -12,6 +12,9 @@ struct ShellOptions {
   QString appDir;
   QString configDir;
   std::vector<std::string> soundFolders;
+  // Where the settings are written instead of the player's own file, when not empty: playback
+  // shows what a game would write without touching the player's record.
+  QString settingsOut;
 
   // The folders of the installed or unpacked program that is running.
   static ShellOptions ForProgram();

@@ -75,15 +75,51 @@ seed 7
 @3100 end
 )";
 
-TEST_F(ReplayProcessTest, FastPlaybackWritesItsPicturesAndDumpsAndOnlyTheSettingsBesides) {
+// A friend's game: a red block completes a row of four and scores.
+const QByteArray kFriendsGame = R"(morvandelsik-replay 1
+seed 1
+well 2 RRR....
+well 1 BGYG...
+queue 0
+@0 menu STARTG
+@100 down Space
+@150 up Space
+@6000 end
+)";
+
+TEST_F(ReplayProcessTest, FastPlaybackWritesItsPicturesAndDumpsAndTheSettingsIntoItsFolder) {
   Write("game.replay", kGame);
-  std::set<std::string> program = Files(programDir.path());
+  const std::set<std::string> program = Files(programDir.path());
   const Outcome run = Play({"game.replay", "--fast", "--out", "results"});
   EXPECT_EQ(run.status, 0) << run.errors.toStdString();
   EXPECT_EQ(Files(workDir.path()),
-            (std::set<std::string>{"game.replay", "results/state.json", "results/well.png"}));
-  program.insert("Morvandelsik.ini");
-  EXPECT_EQ(Files(programDir.path()), program) << "the settings are written by the end of the file";
+            (std::set<std::string>{"game.replay", "results/Morvandelsik.ini", "results/state.json",
+                                   "results/well.png"}));
+  EXPECT_EQ(Files(programDir.path()), program) << "the player's settings file is not written";
+}
+
+TEST_F(ReplayProcessTest, WatchingAFriendsGameLeavesThePlayersBestScoreAlone) {
+  const QByteArray own = "[STATUS]\nSE=1\n[RECORD]\nHISCORE=0\n";
+  const QString ini = programDir.filePath("Morvandelsik.ini");
+  QFile file(ini);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(own);
+  file.close();
+  Write("friend.replay", kFriendsGame);
+  for (const QStringList& how : {QStringList{"--fast", "--out", "results"}, QStringList{}}) {
+    SCOPED_TRACE(how.join(' ').toStdString());
+    const Outcome run = Play(QStringList{"friend.replay"} + how);
+    EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), own);
+    file.close();
+    // What the end of the file would have written is there to be checked.
+    QFile out(QDir(workDir.filePath(how.isEmpty() ? "." : "results")).filePath("Morvandelsik.ini"));
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    const QByteArray written = out.readAll();
+    EXPECT_TRUE(written.contains("SE=1")) << written.toStdString();
+    EXPECT_FALSE(written.contains("HISCORE=0")) << written.toStdString();
+  }
 }
 
 TEST_F(ReplayProcessTest, RealTimePlaybackWritesIntoTheCurrentFolder) {

@@ -412,6 +412,18 @@ TEST_F(ReplayRunnerTest, LiveGameStalledByTheMachinePlaysBackExactly) {
   }
 }
 
+TEST_F(ReplayRunnerTest, RecordingWritesThePlayersOwnSettingsAsAGameDoes) {
+  MainWindow game(Options());
+  Recorder recorder(game, outDir.filePath("game.replay"));
+  game.Command(MenuItem::SE);
+  game.close();
+  EXPECT_TRUE(recorder.Ok());
+  EXPECT_TRUE(QFile::exists(outDir.filePath("game.replay")));
+  QFile ini(appDir.filePath("Morvandelsik.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(ini.readAll().contains("SE=0"));
+}
+
 // A live game on the real driver and the real clock: keys, menus, the version box with its hidden
 // key, the bomb, a stop and the close box. Each step waits for the game to reach the state it
 // needs, however slow the machine is; its recording, played back on the virtual clock, ends in

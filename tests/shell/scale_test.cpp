@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QToolTip>
 
+#include "shell/command_line.h"
 #include "shell/pixel_scale.h"
 #include "shell/window_fixture.h"
 #include "support/patience.h"
@@ -61,6 +62,27 @@ TEST(PixelFitTest, OnlyAWholeScaleFromOneToFourIsTaken) {
   EXPECT_EQ(ScaleFromText("3"), 3);
   for (const char* bad : {"0", "5", "10", "x", "", "2.0", "-1", "+2", "2x", "1234"})
     EXPECT_FALSE(ScaleFromText(bad)) << bad;
+}
+
+TEST(PixelFitTest, LargestScaleWhoseWindowFitsTheAvailableArea) {
+  const QSize chrome(0, 50);  // menu bar and title bar
+  struct Case {
+    int wanted;
+    QSize available;
+    int scale;
+  };
+  const Case cases[] = {
+      {3, {1280, 1024}, 2},  // 993 + 50 is too tall
+      {3, {1280, 1043}, 3},  {3, {1280, 1042}, 2}, {4, {1600, 1500}, 4},
+      {4, {643, 1500}, 3},  // 4 x 161 is too wide
+      {2, {800, 600}, 1},    {4, {800, 600}, 1},
+      {1, {100, 100}, 1},  // the smallest scale even where nothing fits
+      {9, {9999, 9999}, 4},  {0, {9999, 9999}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.wanted) + " in " + std::to_string(c.available.height()));
+    EXPECT_EQ(FittingScale(c.wanted, kPicture, chrome, c.available), c.scale);
+  }
 }
 
 class ScaleTest : public WindowTest {
@@ -204,8 +226,70 @@ TEST_F(ScaleTest, ScaleFromTheFileOrChosenAndRememberedInItsOwnSection) {
   }
 }
 
+// The test screens: a large one on the left, one of 1280 x 960 on its right.
+const QRect kLarge(0, 0, 1600, 1500);
+const QRect kSmall(1600, 0, 1280, 960);
+
+TEST_F(ScaleTest, ScaleLargerThanTheScreenGivesTheLargestThatFitsAndIsRemembered) {
+  WriteAll(AppIni(), "[VIEW]\nLEFT=1700\nTOP=40\n");  // on the small screen
+  Open();
+  testing::internal::CaptureStderr();
+  window->SetScale(3);
+  const std::string note = testing::internal::GetCapturedStderr();
+  EXPECT_NE(note.find("morvandelsik: scale 3 does not fit the screen, using 2\n"), std::string::npos)
+      << note;
+  EXPECT_EQ(window->view().Scale(), 2);
+  EXPECT_TRUE(kSmall.contains(window->frameGeometry())) << window->frameGeometry().y();
+  window->close();
+  EXPECT_TRUE(ReadAll(AppIni()).startsWith("[VIEW]\nLEFT=1700\nTOP=40\nSCALE=2\n[STATUS]\n"));
+
+  // The file's scale is fitted too, and left as it stands: the player did not choose again.
+  WriteAll(AppIni(), "[VIEW]\nSCALE=4\nLEFT=1700\nTOP=40\n");
+  Open();
+  EXPECT_EQ(window->view().Scale(), 2);
+  window->close();
+  EXPECT_TRUE(ReadAll(AppIni()).startsWith("[VIEW]\nSCALE=4\n"));
+
+  QFile::remove(AppIni());
+  Open();
+  window->SetScale(4);
+  EXPECT_EQ(window->view().Scale(), 4) << "the large screen holds the largest scale";
+  EXPECT_TRUE(kLarge.contains(window->frameGeometry()));
+}
+
+TEST_F(ScaleTest, ControlKeysRescaleTheRunningWindowInWholePixels) {
+  Open();
+  PlayAWhile();
+  const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    int scale;
+  };
+  const Step steps[] = {{Qt::Key_Plus, ctrl, 2},
+                        {Qt::Key_Plus, ctrl | Qt::ShiftModifier, 3},  // + over = on the key
+                        {Qt::Key_Minus, ctrl | Qt::KeypadModifier, 2},
+                        {Qt::Key_0, ctrl, 1},
+                        {Qt::Key_Minus, ctrl, 1},
+                        {Qt::Key_Equal, ctrl, 2},
+                        {Qt::Key_Plus, Qt::AltModifier, 2}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(QKeySequence(step.key | step.mods).toString().toStdString());
+    QTest::keyClick(window.get(), step.key, step.mods);
+    EXPECT_EQ(window->view().Scale(), step.scale);
+    EXPECT_TRUE(kLarge.contains(window->frameGeometry()));
+    std::string first;
+    const QImage shown = window->view().grab().toImage();
+    EXPECT_EQ(Mismatches(shown, FitPixels(kPicture, kPicture * step.scale, 1.0), &first), 0)
+        << first;
+  }
+  EXPECT_EQ(game().InPlay, 1) << "the game goes on";
+  window->close();
+  EXPECT_TRUE(ReadAll(AppIni()).endsWith("[VIEW]\nSCALE=2\n"));
+}
+
 // The program itself: a wrong scale is refused before any window system is needed.
-TEST(ScaleProgramTest, WrongScaleOnTheCommandLineEndsWithStatusTwo) {
+TEST(ScaleProgramTest, WrongScaleOnTheCommandLineEndsWithTheUsageStatus) {
   QTemporaryDir folder;
   const QString program = folder.filePath("morvandelsik");
   ASSERT_TRUE(QFile::copy(QStringLiteral(MORVANDELSIK_BINARY), program));
@@ -219,10 +303,10 @@ TEST(ScaleProgramTest, WrongScaleOnTheCommandLineEndsWithStatusTwo) {
     run.start(program, {"--scale", value});
     ASSERT_TRUE(run.waitForFinished(kPatienceMs));
     EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(run.exitCode(), 2);
+    EXPECT_EQ(run.exitCode(), kStatusUsage);
     EXPECT_EQ(run.readAllStandardError(),
               QByteArray("morvandelsik: --scale takes a whole number from 1 to 4, not \"") + value +
-                  "\"\n");
+                  "\" (morvandelsik --help lists the options)\n");
   }
   EXPECT_FALSE(QFile::exists(folder.filePath("Morvandelsik.ini")));
 

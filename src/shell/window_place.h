@@ -1,0 +1,30 @@
+// Where the window stands among the screens: centred at first, back where the player left it at
+// the next start, and wholly on a screen whenever it fits one.
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <optional>
+
+namespace mv {
+
+// The top-left corner that centres a frame on an area.
+QPoint Centred(QSize frame, const QRect& area);
+
+// The top-left corner nearest to `at` that keeps the whole frame on the area; a frame larger than
+// the area keeps its top-left corner, with the title bar, on it.
+QPoint KeptOn(QPoint at, QSize frame, const QRect& area);
+
+// Where a window goes, and the screen area it belongs on: at its corner, moved just enough to lie
+// wholly on the screen area it overlaps most; centred on `fallback` when no corner is known, or
+// when the window overlaps no screen any more (its screen was disconnected).
+struct Placement {
+  QRect area;
+  QPoint at;
+};
+Placement PlaceOnScreens(std::optional<QPoint> corner, QSize frame, const QList<QRect>& areas,
+                         const QRect& fallback);
+
+}  // namespace mv

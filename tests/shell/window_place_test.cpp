@@ -1,0 +1,79 @@
+// Where the window stands: centred at first, back where the player left it while that place is
+// still on a connected screen, and wholly on its screen.
+#include "shell/window_place.h"
+
+#include "shell/window_fixture.h"
+
+namespace mv::test {
+namespace {
+
+// The test screens: a large one on the left, one of 1280 x 960 on its right.
+const QRect kLarge(0, 0, 1600, 1500);
+const QRect kSmall(1600, 0, 1280, 960);
+
+TEST(WindowPlaceTest, RememberedCornerWhileItsScreenIsThereElseCentred) {
+  const QSize frame(171, 400);
+  const QPoint centred((1600 - 171) / 2, (1500 - 400) / 2);
+  struct Case {
+    const char* what;
+    std::optional<QPoint> saved;
+    QRect area;
+    QPoint at;
+  };
+  const Case cases[] = {
+      {"nothing remembered", std::nullopt, kLarge, centred},
+      {"on the first screen", QPoint(100, 100), kLarge, {100, 100}},
+      {"on the second screen", QPoint(1700, 50), kSmall, {1700, 50}},
+      {"over its bottom right corner", QPoint(2800, 900), kSmall, {2880 - 171, 960 - 400}},
+      {"mostly on the second", QPoint(1550, 10), kSmall, {1600, 10}},
+      {"partly left of the first", QPoint(-100, 20), kLarge, {0, 20}},
+      {"its screen is gone", QPoint(5000, 5000), kLarge, centred},
+      {"just beyond the second", QPoint(2880, 0), kLarge, centred},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Placement p = PlaceOnScreens(c.saved, frame, {kLarge, kSmall}, kLarge);
+    EXPECT_EQ(p.area, c.area);
+    EXPECT_EQ(p.at, c.at);
+  }
+  // Taller than the screen: the title bar stays on it.
+  EXPECT_EQ(PlaceOnScreens(QPoint(1700, 300), {171, 1200}, {kLarge, kSmall}, kLarge).at,
+            QPoint(1700, 0));
+}
+
+class WindowPositionTest : public WindowTest {};
+
+TEST_F(WindowPositionTest, PositionComesBackFromTheFileAndIsWrittenOnceMoved) {
+  struct Case {
+    QByteArray file;
+    QRect screen;           // where the window opens
+    std::optional<QPoint> at;  // exactly where, when known
+  };
+  const Case cases[] = {
+      {"[VIEW]\nLEFT=1700\nTOP=30\n", kSmall, QPoint(1700, 30)},
+      {"[VIEW]\nLEFT=200\nTOP=-5\n", kLarge, QPoint(200, 0)},
+      {"[VIEW]\nLEFT=9000\nTOP=9000\n", kLarge, std::nullopt},
+      {"[VIEW]\nLEFT=1700\nTOP=x\n", kLarge, std::nullopt},
+      {"", kLarge, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.toStdString());
+    QFile::remove(AppIni());
+    if (!c.file.isEmpty()) WriteAll(AppIni(), c.file);
+    Open();
+    EXPECT_TRUE(c.screen.contains(window->frameGeometry()));
+    if (c.at) {
+      EXPECT_EQ(window->pos(), *c.at);
+    }
+    window->move(1650, 60);  // the player drags it onto the other screen
+    window->close();
+    const QByteArray written = ReadAll(AppIni());
+    EXPECT_TRUE(written.contains("LEFT=1650\n")) << written.toStdString();
+    EXPECT_TRUE(written.contains("TOP=60\n")) << written.toStdString();
+  }
+  Open();
+  EXPECT_EQ(window->pos(), QPoint(1650, 60));
+}
+
+}  // namespace
+}  // namespace mv::test
