@@ -198,6 +198,8 @@ void Game::EndGame() {
   ComposeView();
   ShowHigh = 0;
   DrawScore();
+  // Before the two sounds of the end hold the game.
+  Os.GameEnded();
   OverTop = TopOfStack(*this);
   OverRow = 1;
   PlaySe(kGameOverWav, 1);

@@ -39,6 +39,9 @@ class Platform {
   virtual int ColorDepth() { return 32; }
   // The main window is asked to close, as by its close box.
   virtual void Unload() {}
+  // A game has ended, by the top row or by the stop command: its score, and the best score, are
+  // final.
+  virtual void GameEnded() {}
 };
 
 }  // namespace mv

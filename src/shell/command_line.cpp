@@ -53,6 +53,15 @@ std::optional<int> ScaleOption(const QCommandLineParser& parser) {
   return ScaleFromText(parser.value(kScale).toStdString());
 }
 
+// An empty name is a slip, never a request for the default: `--play ""` must not start a game.
+void RefuseEmptyNames(const QCommandLineParser& parser) {
+  for (const QCommandLineOption* option : {&kScreenshot, &kPlay, &kOut, &kRecord}) {
+    if (!parser.isSet(*option) || !parser.value(*option).isEmpty()) continue;
+    std::fprintf(stderr, "morvandelsik: --%s needs a name\n", qPrintable(option->names().first()));
+    std::exit(2);
+  }
+}
+
 }  // namespace
 
 void AnswerHelp(int argc, char* argv[]) {
@@ -80,6 +89,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   Describe(parser);
   parser.process(arguments);
+  RefuseEmptyNames(parser);
   CommandLine line;
   line.screenshot = parser.value(kScreenshot);
   line.play = parser.value(kPlay);

@@ -32,5 +32,6 @@ int main(int argc, char* argv[]) {
   mv::CloseOnSignal closeOnSignal(&window);
   window.show();
   const int status = QApplication::exec();
-  return recorder && !recorder->Ok() ? 1 : status;
+  // A file that could not be written leaves the old one whole, and the run ends with status 1.
+  return (recorder && !recorder->Ok()) || !window.SettingsSaved() ? 1 : status;
 }

@@ -54,6 +54,8 @@ void MainWindow::Load(const ShellOptions& options) {
   appDir_ = options.appDir.endsWith('/') ? options.appDir : options.appDir + '/';
   settings_ = LocateSettings(options.appDir, options.configDir);
   ReadSettings(game_, settings_.readPath);
+  savedHighScore_ = game_.HighScore;
+  platform_.onGameEnded = [this] { SaveNewBest(); };
   ApplySeFlag(game_);
   view_->SetScale(ReadScale(settings_.readPath));
   // Reads the colour depth through the platform and leaves the game idle.
@@ -73,9 +75,16 @@ void MainWindow::Load(const ShellOptions& options) {
 void MainWindow::Unload() {
   if (unloaded_) return;
   unloaded_ = true;
-  WriteSettings(game_, settings_, chosenScale_);
+  settingsSaved_ = WriteSettings(game_, settings_, chosenScale_);
   game_.Unload();
   driver_.Suspend(true);
+}
+
+void MainWindow::SaveNewBest() {
+  if (game_.HighScore == savedHighScore_) return;
+  savedHighScore_ = game_.HighScore;
+  // The scale is the window's choice for the next start; it is written at exit.
+  settingsSaved_ = WriteSettings(game_, settings_);
 }
 
 void MainWindow::SetScale(int scale) {

@@ -47,6 +47,11 @@ class MainWindow : public QMainWindow {
   // A panel's mouse event, as the client area reports it (kind: 0 down, 1 move, 2 up).
   void PanelMouse(int kind, int panel, int x, int y) { OnPanelMouse(kind, panel, x, y); }
   SoundPlayer& sound() { return player_; }
+  // False when the last save of the settings failed; the old file was then left whole.
+  bool SettingsSaved() const { return settingsSaved_; }
+  // Saves the settings when the best score has changed since they were last read or saved, so
+  // that a new best survives the loss of the display or the session. Every game's end does it.
+  void SaveNewBest();
 
   // Recordings: every input the window hands to the game, once the game clock stands at the
   // moment the input is handled. The event's time is left for the listener to fill in.
@@ -88,6 +93,8 @@ class MainWindow : public QMainWindow {
   QString appDir_;
   SettingsPlace settings_;
   bool unloaded_ = false;
+  bool settingsSaved_ = true;
+  std::string savedHighScore_;
   bool modelessVersion_ = false;
   QPointer<VersionDialog> versionBox_;
   int chosenScale_ = 0;

@@ -53,4 +53,8 @@ void QtPlatform::Unload() {
   if (onUnload) onUnload();
 }
 
+void QtPlatform::GameEnded() {
+  if (onGameEnded) onGameEnded();
+}
+
 }  // namespace mv

@@ -25,6 +25,7 @@ class QtPlatform : public Platform {
   void MenuChanged(MenuItem item) override;
   int ColorDepth() override;
   void Unload() override;
+  void GameEnded() override;
 
   KeyTable keys;
   // Wired by the main window.
@@ -33,6 +34,7 @@ class QtPlatform : public Platform {
   std::function<void(int, int, int, int)> onRefresh;
   std::function<void(MenuItem)> onMenuChanged;
   std::function<void()> onUnload;
+  std::function<void()> onGameEnded;
   // Replaces the game clock altogether (replays on the virtual clock).
   std::function<std::uint32_t()> clock;
 

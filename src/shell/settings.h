@@ -1,16 +1,18 @@
 // The two values kept between runs, the sound switch and the best score, in "Morvandelsik.ini".
 #pragma once
 
-#include <QByteArray>
 #include <QString>
-#include <functional>
 #include <string>
 
 #include "game/game.h"
+#include "shell/atomic_save.h"
 
 namespace mv {
 
 inline const QString kIniName = QStringLiteral("Morvandelsik.ini");
+// Far larger than any settings file the game writes: a file of more is not one, and is neither
+// read nor replaced.
+constexpr qint64 kMaxSettingsBytes = 1024 * 1024;
 
 struct SettingsPlace {
   QString readPath;   // where the values are read at start-up
@@ -25,7 +27,8 @@ SettingsPlace LocateSettings(const QString& appDir, const QString& configDir);
 // Text of a fixed width: padded with blanks on the right or cut.
 std::string FixedText(std::string text, std::size_t width);
 
-// SeFlag and HighScore from the file; the defaults when it is missing or unreadable.
+// SeFlag and HighScore from the file; the defaults when it is missing or unreadable (not a
+// regular file, or larger than kMaxSettingsBytes).
 void ReadSettings(Game& game, const QString& path);
 
 // The check mark of SE from SeFlag: 0 clears it, 1 sets it, anything else leaves it as it is.
@@ -36,12 +39,8 @@ int ReadScale(const QString& path);
 
 // SE, then HISCORE, each as its text stands, then SCALE when a scale was chosen (1 to 4; 0 for
 // none, which leaves whatever the file holds); every other line of the file stays as it was.
+// A file that cannot be read is left as it is. A save that fails leaves the old file whole and
+// is reported in the file log; the result is false then.
 bool WriteSettings(const Game& game, const SettingsPlace& place, int chosenScale = 0);
-
-// Writes a whole file through a temporary that replaces it only once complete, so a crash or a
-// full disk leaves the old file or the new one, never a part. mayCommit, when given, decides at
-// the last moment whether the new file replaces the old one.
-bool SaveAtomically(const QString& path, const QByteArray& data,
-                    const std::function<bool()>& mayCommit = {});
 
 }  // namespace mv
