@@ -294,10 +294,7 @@ TEST_F(ReplayRunnerTest, EndClosesTheWindowWritesTheSettingsAndStopsThePlayback)
 // A recording never replaces what is not a regular file (as root, a device node once became a
 // plain file), and the failure is reported.
 TEST_F(ReplayRunnerTest, RecordingIntoWhatIsNoFileFailsAndReplacesNothing) {
-  QTemporaryDir liveDir;
-  ShellOptions live = Options();
-  live.appDir = liveDir.path();
-  MainWindow game(live);
+  MainWindow game(Options());
   const QString fifo = outDir.filePath("live.replay");
   ASSERT_EQ(mkfifo(QFile::encodeName(fifo), 0600), 0);
   Recorder recorder(game, fifo);
