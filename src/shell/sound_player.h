@@ -3,7 +3,6 @@
 
 #include <QTimer>
 #include <cstdint>
-#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
