@@ -53,8 +53,8 @@ class LineReader {
     std::streambuf* buffer = in_.rdbuf();
     if (failure_ || buffer == nullptr) return false;
     for (int c; (c = buffer->sbumpc()) != std::char_traits<char>::eof();) {
-      if (++bytes_ > kMaxReplayBytes) return Stop("the file is longer than " +
-                                                  std::to_string(kMaxReplayBytes) + " bytes");
+      if (++bytes_ > kMaxReplayBytes)
+        return Stop("the file is longer than " + std::to_string(kMaxReplayBytes) + " bytes");
       if (c == '\n') return true;
       if (line.size() == kMaxReplayLine)
         return Stop("line longer than " + std::to_string(kMaxReplayLine) + " characters");

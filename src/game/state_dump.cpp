@@ -80,7 +80,10 @@ class Json {
   static size_t Utf8Length(const std::string& s, size_t i) {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
     const unsigned char c = byte(i);
-    const size_t n = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    const size_t n = c >= 0xC2 && c <= 0xDF   ? 2
+                     : c >= 0xE0 && c <= 0xEF ? 3
+                     : c >= 0xF0 && c <= 0xF4 ? 4
+                                              : 0;
     if (n == 0 || i + n > s.size()) return 0;
     for (size_t k = 1; k < n; ++k)
       if ((byte(i + k) & 0xC0) != 0x80) return 0;
@@ -137,7 +140,7 @@ std::string DumpState(Game& g, const std::vector<SoundEvent>& sounds) {
   j.Key("tick");
   j.Num(g.Os.Tick());
 #define MV_WRITE(v, low, high) \
-  j.Key(#v);        \
+  j.Key(#v);                   \
   j.Num(g.v);
   MV_NUMERIC_VARIABLES(MV_WRITE)
 #undef MV_WRITE

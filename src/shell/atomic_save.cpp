@@ -14,7 +14,9 @@ namespace mv {
 
 namespace {
 
-QString SystemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+QString SystemError(int code) {
+  return QString::fromLocal8Bit(std::strerror(code));
+}
 
 // The file a link points to, through every link in a chain.
 QString LinkTarget(const QString& path) {
@@ -71,8 +73,7 @@ mode_t DefaultMode() {
   return 0666 & ~mask;
 }
 
-bool Save(const QString& target, const QByteArray& data, const SaveOptions& options,
-          QString& why) {
+bool Save(const QString& target, const QByteArray& data, const SaveOptions& options, QString& why) {
   const QByteArray file = QFile::encodeName(target);
   mode_t mode = DefaultMode();
   if (!MayReplace(file, mode, why)) return false;

@@ -23,7 +23,9 @@ void OnSignal(int) {
 
 }  // namespace
 
-bool CloseRequested() { return closeRequested != 0; }
+bool CloseRequested() {
+  return closeRequested != 0;
+}
 
 CloseOnSignal::CloseOnSignal(QWidget* window) : window_(window) {
   if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;

@@ -4,8 +4,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QKeyEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <cstdio>
 #include <optional>
 #include <sstream>
@@ -235,7 +235,8 @@ std::optional<std::string> ReplayText(const QString& path) {
   QFile file(path);
   if (!why && !file.open(QIODevice::ReadOnly)) why = "cannot be opened";
   if (why) {
-    std::fprintf(stderr, "morvandelsik: cannot read the replay \"%s\": %s\n", qPrintable(path), why);
+    std::fprintf(stderr, "morvandelsik: cannot read the replay \"%s\": %s\n", qPrintable(path),
+                 why);
     return std::nullopt;
   }
   // The reader refuses a file that has grown past its bound meanwhile.

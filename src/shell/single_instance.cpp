@@ -27,8 +27,8 @@ int SingleInstance::OpenLockFile() {
   const QByteArray path = QFile::encodeName(path_);
   for (int attempt = 0; attempt < 3; ++attempt) {
     // No link is followed and a FIFO cannot hold the open.
-    const int fd = open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                        0600);
+    const int fd =
+        open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     struct stat st {};
     if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) return fd;
     if (fd >= 0) close(fd);

@@ -41,8 +41,8 @@ bool IsSoundEffect(const SDL_AudioSpec& wav, std::uint32_t lengthMs) {
 // A regular file (through links) of a size a sound effect can have.
 bool IsPlausibleFile(const fs::path& path) {
   std::error_code error;
-  return fs::is_regular_file(path, error) && fs::file_size(path, error) <= SoundPlayer::kMaxFileBytes &&
-         !error;
+  return fs::is_regular_file(path, error) &&
+         fs::file_size(path, error) <= SoundPlayer::kMaxFileBytes && !error;
 }
 
 // The entry of `dir` called `name` in any letter case; empty when there is none.

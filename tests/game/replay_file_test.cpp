@@ -5,8 +5,8 @@
 
 #include <sstream>
 
-#include "game/scenario.h"
 #include "game/numeric_variables.h"
+#include "game/scenario.h"
 #include "game/state_dump.h"
 #include "support/core_replay.h"
 #include "support/fake_platform.h"

@@ -21,8 +21,8 @@ class AtomicSaveTest : public ::testing::Test {
   QTemporaryDir dir;
   QString Path(const char* name) const { return dir.filePath(name); }
   QStringList Entries() const {
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                      QDir::NoDotAndDotDot);
+    return QDir(dir.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   }
 };
 

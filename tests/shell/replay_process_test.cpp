@@ -49,10 +49,10 @@ class ReplayProcessTest : public ::testing::Test {
 
   // The program with a full disk: no file it writes may grow at all.
   Outcome PlayOnAFullDisk(const QStringList& arguments) {
-    return Run(QStringList{"-c", "trap '' XFSZ; ulimit -f 0; exec \"$0\" \"$@\"", Program(),
-                           "--play"} +
-                   arguments,
-               "bash");
+    return Run(
+        QStringList{"-c", "trap '' XFSZ; ulimit -f 0; exec \"$0\" \"$@\"", Program(), "--play"} +
+            arguments,
+        "bash");
   }
 
   Outcome Run(const QStringList& arguments, const QString& command = {}) {
@@ -139,8 +139,8 @@ TEST_F(ReplayProcessTest, FilesThatCannotBePlayedEndWithStatusTwoNamingTheLine) 
 TEST_F(ReplayProcessTest, WhatIsNoFileIsRefusedAtOnceWithStatusTwo) {
   ASSERT_EQ(mkfifo(QFile::encodeName(workDir.filePath("fifo.replay")), 0600), 0);
   QDir(workDir.path()).mkdir("folder.replay");
-  for (const QString& path : {QString("fifo.replay"), QString("/dev/zero"),
-                              QString("folder.replay"), QString()}) {
+  for (const QString& path :
+       {QString("fifo.replay"), QString("/dev/zero"), QString("folder.replay"), QString()}) {
     const Outcome run = Play({path, "--fast"});
     EXPECT_EQ(run.status, 2) << path.toStdString();
     EXPECT_FALSE(run.errors.isEmpty()) << path.toStdString();
@@ -157,7 +157,8 @@ TEST_F(ReplayProcessTest, OutputsThatCannotBeWrittenSafelyEndWithStatusOne) {
     const char* what;
     std::function<void()> make;
   } cases[] = {
-      {"link", [&] { QFile::link(workDir.filePath("victim"), workDir.filePath("results/state.json")); }},
+      {"link",
+       [&] { QFile::link(workDir.filePath("victim"), workDir.filePath("results/state.json")); }},
       {"FIFO", [&] { mkfifo(QFile::encodeName(workDir.filePath("results/state.json")), 0600); }},
       {"folder", [&] { QDir(workDir.path()).mkpath("results/state.json"); }},
   };

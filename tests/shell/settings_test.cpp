@@ -1,9 +1,8 @@
 // The settings file, read while the window loads and written when it unloads.
 #include "shell/settings.h"
 
-#include <unistd.h>
-
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <functional>

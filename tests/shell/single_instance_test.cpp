@@ -41,8 +41,13 @@ TEST(SingleInstanceTest, WhateverIsLeftInTheLocksPlaceIsReplaced) {
     const char* what;
     std::function<void(const QString&)> make;
   } cases[] = {
-      {"empty file", [](const QString& p) { QFile f(p); f.open(QIODevice::WriteOnly); }},
-      {"garbage", [](const QString& p) {
+      {"empty file",
+       [](const QString& p) {
+         QFile f(p);
+         f.open(QIODevice::WriteOnly);
+       }},
+      {"garbage",
+       [](const QString& p) {
          QFile f(p);
          f.open(QIODevice::WriteOnly);
          f.write("\x01\xFFnot a lock\n\n\n");

@@ -9,8 +9,8 @@
 
 #include <QTest>
 #include <QWidget>
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -50,15 +50,16 @@ std::string EightBitWave(std::uint32_t rate, int channels, int frames) {
   put(frameBytes, 2), put(8, 2);
   wave += "data";
   put(static_cast<std::uint32_t>(frames) * frameBytes, 4);
-  for (int i = 0; i < frames; ++i)
-    wave += std::string(frameBytes, (i / 20) % 2 ? '\x60' : '\xa0');
+  for (int i = 0; i < frames; ++i) wave += std::string(frameBytes, (i / 20) % 2 ? '\x60' : '\xa0');
   const std::uint32_t riffSize = static_cast<std::uint32_t>(wave.size() - 8);
   for (int i = 0; i < 4; ++i) wave[4 + i] = static_cast<char>((riffSize >> (8 * i)) & 0xFF);
   return wave;
 }
 
 // 8-bit stereo at 11025 Hz: a format the device does not play as it stands.
-std::string EightBitStereoWave(int frames) { return EightBitWave(11025, 2, frames); }
+std::string EightBitStereoWave(int frames) {
+  return EightBitWave(11025, 2, frames);
+}
 
 class SoundTest : public testing::Test {
  protected:
