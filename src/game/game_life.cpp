@@ -208,6 +208,8 @@ void Game::EndGame() {
   ComposeView();
   ShowHigh = 0;
   DrawScore();
+  // Before the two sounds of the end hold the game.
+  Os.GameEnded();
   OverTop = TopOfStack(*this);
   OverRow = 1;
   PlaySe(kGameOverWav, 1);
@@ -216,7 +218,6 @@ void Game::EndGame() {
   DrawPauseButton(*this, sprite::kPauseDisabled);
   Refresh(Picture3[panel::kControlBar]);
   ArmSlot(slot::kOver);
-  Os.GameEnded();
 }
 
 // Greys the stack row by row upwards, then breaks it row by row downwards; Board keeps the stack.

@@ -1,6 +1,7 @@
 #include "game/replay_file.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <sstream>
 
 #include "game/cells.h"
@@ -32,12 +33,6 @@ bool ParseNumber(const std::string& s, long long& v) {
   return true;
 }
 
-// Shots and dumps land in the output folder and nowhere else.
-bool PlainFileName(const std::string& f) {
-  return !f.empty() && f != "." && f != ".." && f.find('/') == std::string::npos &&
-         f.find('\\') == std::string::npos;
-}
-
 std::vector<std::string> Words(const std::string& line) {
   std::istringstream in(line.substr(0, line.find('#')));
   std::vector<std::string> w;
@@ -48,6 +43,43 @@ std::vector<std::string> Words(const std::string& line) {
 constexpr const char* kHeaderExpected = "expected 'morvandelsik-replay 2' (or 1)";
 // Long enough for any sound the game has.
 constexpr long long kLongestHold = 60000;
+
+const std::string kByteOrderMark = "\xEF\xBB\xBF";
+
+// Lines of at most kMaxReplayLine characters from at most kMaxReplayBytes of input, so that
+// the memory a file takes stays in proportion to what it holds.
+class LineReader {
+ public:
+  explicit LineReader(std::istream& in) : in_(in) {}
+
+  bool Next(std::string& line) {
+    line.clear();
+    std::streambuf* buffer = in_.rdbuf();
+    if (failure_ || buffer == nullptr) return false;
+    for (int c; (c = buffer->sbumpc()) != std::char_traits<char>::eof();) {
+      if (++bytes_ > kMaxReplayBytes)
+        return Stop("the file is longer than " + std::to_string(kMaxReplayBytes) + " bytes");
+      if (c == '\n') return true;
+      if (line.size() == kMaxReplayLine)
+        return Stop("line longer than " + std::to_string(kMaxReplayLine) + " characters");
+      line.push_back(static_cast<char>(c));
+    }
+    return !line.empty();
+  }
+  // What stopped the reading early; null when the whole input was read.
+  const char* Failure() const { return failure_ ? message_.c_str() : nullptr; }
+
+ private:
+  bool Stop(std::string message) {
+    failure_ = true;
+    message_ = std::move(message);
+    return false;
+  }
+  std::istream& in_;
+  std::size_t bytes_ = 0;
+  bool failure_ = false;
+  std::string message_;
+};
 
 class Parser {
  public:
@@ -77,8 +109,11 @@ class Parser {
     return Fail("unknown line '" + w[0] + "'");
   }
 
-  bool Finish() {
-    if (!header_) return Fail(kHeaderExpected);
+  bool Finish(int lines) {
+    if (!header_) {
+      line_ = std::max(lines, 1);
+      return Fail(lines == 0 ? "the file is empty" : kHeaderExpected);
+    }
     return CheckStacks();
   }
 
@@ -116,7 +151,9 @@ class Parser {
   bool Set(const std::vector<std::string>& w) {
     long long v;
     if (w.size() != 3 || !ParseNumber(w[2], v)) return Fail("set takes a name and a number");
-    if (!IsNumericVariable(w[1])) return Fail("unknown game variable '" + w[1] + "'");
+    const auto range = RangeOfVariable(w[1]);
+    if (!range) return Fail("unknown game variable '" + w[1] + "'");
+    if (!range->Holds(v)) return Fail(w[1] + " takes " + range->Text());
     r_.sets.push_back({w[1], static_cast<std::int32_t>(v)});
     return true;
   }
@@ -166,14 +203,16 @@ class Parser {
         if (w[2] == kinds[i]) e.mouse = i;
       long long p, x, y;
       if (e.mouse < 0 || !ParseNumber(w[3], p) || !ParseNumber(w[4], x) || !ParseNumber(w[5], y) ||
-          p < 0 || p > 6)
+          p < 0 || p > 6 || std::abs(x) > kMaxMouseOffset || std::abs(y) > kMaxMouseOffset)
         return Fail("mouse takes down|move|up, a panel 0 to 6 and a position");
       e.kind = ReplayEvent::Kind::Mouse;
       e.panel = static_cast<int>(p);
       e.x = static_cast<int>(x);
       e.y = static_cast<int>(y);
     } else if ((what == "shot" || what == "dump") && w.size() == 3) {
-      if (!PlainFileName(w[2])) return Fail("a file name without folders is needed");
+      const std::string extension = what == "shot" ? ".png" : ".json";
+      if (!IsOutputName(w[2], extension))
+        return Fail("a plain file name ending in " + extension + " is needed");
       e.kind = what == "shot" ? ReplayEvent::Kind::Shot : ReplayEvent::Kind::Dump;
       e.file = w[2];
     } else if (what == "dialog" && w.size() == 4 && w[2] == "key") {
@@ -193,6 +232,8 @@ class Parser {
     } else {
       return Fail("unknown event '" + what + "'");
     }
+    if (r_.events.size() >= kMaxReplayEvents)
+      return Fail("more than " + std::to_string(kMaxReplayEvents) + " events");
     r_.events.push_back(e);
     return true;
   }
@@ -258,16 +299,32 @@ std::string NameOfKey(int vk) {
 std::optional<Replay> ParseReplay(std::istream& in, ReplayError& error) {
   Replay r;
   Parser p(r, error);
+  LineReader reader(in);
   int number = 0;
-  for (std::string line; std::getline(in, line);) {
+  for (std::string line; reader.Next(line);) {
     ++number;
+    if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const auto w = Words(line);
     if (w.empty()) continue;
     if (!p.Line(number, w)) return std::nullopt;
   }
-  if (!p.Finish()) return std::nullopt;
+  if (reader.Failure()) {
+    error = {number + 1, reader.Failure()};
+    return std::nullopt;
+  }
+  if (!p.Finish(number)) return std::nullopt;
   return r;
+}
+
+bool IsOutputName(const std::string& name, const std::string& extension) {
+  const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  if (name.size() <= extension.size() || name.front() == '.') return false;
+  if (name.find_first_of("/\\") != std::string::npos) return false;
+  if (std::any_of(name.begin(), name.end(), control)) return false;
+  return std::equal(extension.rbegin(), extension.rend(), name.rbegin(),
+                    [&](char e, char n) { return e == lower(n); });
 }
 
 std::string FormatReplay(const Replay& r) {

@@ -12,6 +12,7 @@
 //   @0 menu STARTG        events: @TIME (ms after tick0), then what happened
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <map>
@@ -51,14 +52,27 @@ struct Replay {
   std::vector<ReplayEvent> events;
 };
 
+// Bounds of what a replay may hold, far beyond any game played by hand, so that a damaged or
+// hostile file is refused before it takes much memory or time.
+constexpr std::size_t kMaxReplayBytes = 16 * 1024 * 1024;
+constexpr std::size_t kMaxReplayLine = 1024;
+constexpr std::size_t kMaxReplayEvents = 1'000'000;
+// Mouse positions are pixels of a panel, give or take a drag outside it.
+constexpr int kMaxMouseOffset = 32767;
+
 struct ReplayError {
   int line = 0;
   std::string message;
 };
 
-// Reads a replay; on failure the error names the line.
+// Reads a replay; on failure the error names the line. A UTF-8 byte-order mark at the start is
+// skipped.
 std::optional<Replay> ParseReplay(std::istream& in, ReplayError& error);
 std::string FormatReplay(const Replay& replay);
+
+// A name a shot or dump may write in the output folder: a plain, visible file name (no folder,
+// no leading dot, no control character) ending in the extension of its kind, ".png" or ".json".
+bool IsOutputName(const std::string& name, const std::string& extension);
 
 // Cell code of a scenario letter, or -1.
 std::int32_t CellOfLetter(char c);

@@ -1,26 +1,13 @@
 #include "game/state_dump.h"
 
+#include <cstdio>
 #include <sstream>
+
+#include "game/numeric_variables.h"
 
 namespace mv {
 
 namespace {
-
-// Every plain number of the game state, by name.
-#define MV_SCALARS(X)                                                                              \
-  X(NewCode)                                                                                       \
-  X(WildWait) X(WildOdds) X(RunNeed) X(RunNeedNormal) X(Chain) X(PowerLevel) X(PopupCount)         \
-      X(Matched) X(Score) X(ShowHigh) X(RunColor) X(FallCount) X(ThrowCol) X(ThrowRow) X(SlideDir) \
-          X(SlidePass) X(SlideStep) X(CursorCol) X(LandRow) X(ColumnFull) X(GameOver) X(Closing)   \
-              X(Paused) X(Aborted) X(InPlay) X(OverRow) X(CursorFrame) X(PulseLevel) X(PulseFloor) \
-                  X(PulseStep) X(BonusShow) X(BonusStep) X(BombActive) X(BombStep) X(LeftLast)     \
-                      X(RightLast) X(LeftDelay) X(RightDelay) X(LeftRepeats) X(RightRepeats)       \
-                          X(NoShade) X(Ready) X(PreviewX) X(ThrowLock) X(ThrowStage) X(StageStep)  \
-                              X(ThrowActive) X(DropInterval) X(BaseInterval) X(ReliefLeft)         \
-                                  X(ThrowCount) X(EraseStep) X(PopupRise) X(PowerUpStep)           \
-                                      X(PowerFlash) X(PowerBarX) X(PowerBarStep) X(Bonus)          \
-                                          X(BonusTime) X(Congrats) X(PauseBlink) X(OverTop)        \
-                                              X(OverBreakBase) X(BreakFrame) X(Timer1Last)
 
 class Json {
  public:
@@ -40,16 +27,7 @@ class Json {
   void Str(const std::string& s) {
     Sep();
     out_ << '"';
-    for (char c : s) {
-      if (static_cast<unsigned char>(c) < 0x20) {
-        // A fixed-width text read from the settings is filled with zero characters.
-        static const char* kHex = "0123456789abcdef";
-        out_ << "\\u00" << kHex[(c >> 4) & 0xF] << kHex[c & 0xF];
-        continue;
-      }
-      if (c == '"' || c == '\\') out_ << '\\';
-      out_ << c;
-    }
+    for (size_t i = 0; i < s.size();) i = Escaped(s, i);
     out_ << '"';
   }
   void Open(char c) {
@@ -76,6 +54,46 @@ class Json {
   std::string Text() const { return out_.str(); }
 
  private:
+  // Quotes, backslashes and every control character, NUL included, are escaped; so is any byte
+  // that is not part of a valid UTF-8 sequence, as the character of that code. Whatever a text
+  // holds, it stays one valid JSON string. Returns where the next character starts.
+  size_t Escaped(const std::string& s, size_t i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c == '"' || c == '\\') {
+      out_ << '\\' << s[i];
+      return i + 1;
+    }
+    if (c >= 0x20 && c < 0x80) {
+      out_ << s[i];
+      return i + 1;
+    }
+    if (const size_t n = Utf8Length(s, i)) {
+      out_ << s.substr(i, n);
+      return i + n;
+    }
+    char code[8];
+    std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned>(c));
+    out_ << code;
+    return i + 1;
+  }
+  // Bytes of the well-formed UTF-8 sequence of two or more bytes at i; 0 when there is none.
+  static size_t Utf8Length(const std::string& s, size_t i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char c = byte(i);
+    const size_t n = c >= 0xC2 && c <= 0xDF   ? 2
+                     : c >= 0xE0 && c <= 0xEF ? 3
+                     : c >= 0xF0 && c <= 0xF4 ? 4
+                                              : 0;
+    if (n == 0 || i + n > s.size()) return 0;
+    for (size_t k = 1; k < n; ++k)
+      if ((byte(i + k) & 0xC0) != 0x80) return 0;
+    const unsigned second = byte(i + 1);
+    // Overlong forms, UTF-16 surrogates and codes beyond U+10FFFF.
+    if ((c == 0xE0 && second < 0xA0) || (c == 0xED && second > 0x9F) ||
+        (c == 0xF0 && second < 0x90) || (c == 0xF4 && second > 0x8F))
+      return 0;
+    return n;
+  }
   void Sep() {
     if (!fresh_) out_ << ',';
     fresh_ = false;
@@ -88,18 +106,30 @@ const char* kMenuNames[kMenuItems] = {"STARTG", "PAUSEG", "STOPG", "QUIT", "SE",
 
 }  // namespace
 
+std::optional<VariableRange> RangeOfVariable(const std::string& name) {
+#define MV_RANGE(v, low, high) \
+  if (name == #v) return VariableRange{low, high, name == "NewCode" || name == "RunColor"};
+  MV_NUMERIC_VARIABLES(MV_RANGE)
+#undef MV_RANGE
+  return std::nullopt;
+}
+
+bool VariableRange::Holds(long long value) const {
+  return (value >= low && value <= high) || (wild && value == kWild);
+}
+
+std::string VariableRange::Text() const {
+  return std::to_string(low) + " to " + std::to_string(high) + (wild ? " or 82" : "");
+}
+
 bool IsNumericVariable(const std::string& name) {
-#define MV_NAME(v) \
-  if (name == #v) return true;
-  MV_SCALARS(MV_NAME)
-#undef MV_NAME
-  return false;
+  return RangeOfVariable(name).has_value();
 }
 
 i32* NumericVariable(Game& g, const std::string& name) {
-#define MV_FIND(v) \
+#define MV_FIND(v, low, high) \
   if (name == #v) return &g.v;
-  MV_SCALARS(MV_FIND)
+  MV_NUMERIC_VARIABLES(MV_FIND)
 #undef MV_FIND
   return nullptr;
 }
@@ -109,10 +139,10 @@ std::string DumpState(Game& g, const std::vector<SoundEvent>& sounds) {
   j.Open('{');
   j.Key("tick");
   j.Num(g.Os.Tick());
-#define MV_WRITE(v) \
-  j.Key(#v);        \
+#define MV_WRITE(v, low, high) \
+  j.Key(#v);                   \
   j.Num(g.v);
-  MV_SCALARS(MV_WRITE)
+  MV_NUMERIC_VARIABLES(MV_WRITE)
 #undef MV_WRITE
   j.Key("HighScore");
   j.Str(g.HighScore);

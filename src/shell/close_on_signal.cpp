@@ -12,14 +12,20 @@ namespace mv {
 namespace {
 
 int signalPipe[2] = {-1, -1};
+volatile std::sig_atomic_t closeRequested = 0;
 
 // Only async-signal-safe work here: the event loop does the rest.
 void OnSignal(int) {
+  closeRequested = 1;
   const char byte = 1;
   [[maybe_unused]] const auto written = write(signalPipe[1], &byte, 1);
 }
 
 }  // namespace
+
+bool CloseRequested() {
+  return closeRequested != 0;
+}
 
 CloseOnSignal::CloseOnSignal(QWidget* window) : window_(window) {
   if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
@@ -39,6 +45,7 @@ CloseOnSignal::CloseOnSignal(QWidget* window) : window_(window) {
 
 CloseOnSignal::~CloseOnSignal() {
   for (int sig : {SIGTERM, SIGINT, SIGHUP}) std::signal(sig, SIG_DFL);
+  closeRequested = 0;
   for (int& fd : signalPipe) {
     if (fd >= 0) close(fd);
     fd = -1;

@@ -9,6 +9,10 @@ class QSocketNotifier;
 
 namespace mv {
 
+// Whether a signal has asked the program to end since the window started listening: whatever
+// waits without the event loop (a synchronous sound) stops waiting then.
+bool CloseRequested();
+
 class CloseOnSignal : public QObject {
   Q_OBJECT
  public:

@@ -39,5 +39,6 @@ int main(int argc, char* argv[]) {
   if (line.scale) window.SetScale(line.scale);
   window.show();
   const int status = QApplication::exec();
-  return recorder && !recorder->Ok() ? mv::kStatusFailed : status;
+  // A file that could not be written leaves the old one whole, and the run says so by its status.
+  return (recorder && !recorder->Ok()) || !window.SettingsSaved() ? mv::kStatusFailed : status;
 }

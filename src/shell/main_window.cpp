@@ -56,7 +56,7 @@ MainWindow::MainWindow(const ShellOptions& options) : game_(platform_), driver_(
   platform_.onRefresh = [this](int x, int y, int w, int h) { view_->Refresh(QRect(x, y, w, h)); };
   platform_.onMenuChanged = [this](MenuItem item) { SyncMenu(item); };
   platform_.onUnload = [this] { close(); };
-  platform_.onGameEnded = [this] { RecordGame(); };
+  platform_.onGameEnded = [this] { GameEnded(); };
   gamepad_.onKey = [this](int vk, bool down) { KeyInput(vk, KeySource::Gamepad, down); };
   gamepad_.onStart = [this] { GamepadStart(); };
   gamepad_.inPlay = [this] { return !BetweenGames(game_.Phase()); };
@@ -83,6 +83,7 @@ void MainWindow::Load(const ShellOptions& options) {
   if (!options.settingsOut.isEmpty()) settings_.writePath = options.settingsOut;
   ReadSettings(game_, settings_.readPath);
   best_ = ReadBestGames(settings_.readPath);
+  savedHighScore_ = game_.HighScore;
   ApplySeFlag(game_);
   savedPosition_ = ReadPosition(settings_.readPath);
   // Reads the colour depth through the platform and leaves the game idle.
@@ -105,9 +106,20 @@ void MainWindow::Load(const ShellOptions& options) {
 void MainWindow::Unload() {
   if (unloaded_) return;
   unloaded_ = true;
-  WriteSettings(game_, settings_, Memory(), &best_);
+  settingsSaved_ = WriteSettings(game_, settings_, Memory(), &best_);
   game_.Unload();
   driver_.Suspend(true);
+}
+
+// Every game's end may enter the table of best games; a new best score or table entry is saved at
+// once, so that neither is lost with the display or the session. A recording being watched is not
+// the player's game and changes neither.
+void MainWindow::GameEnded() {
+  if (watching_) return;
+  const bool entered = RecordGame();
+  if (!entered && game_.HighScore == savedHighScore_) return;
+  savedHighScore_ = game_.HighScore;
+  settingsSaved_ = WriteSettings(game_, settings_, Memory(), &best_);
 }
 
 void MainWindow::SetScale(int scale) {
@@ -346,14 +358,15 @@ void MainWindow::GamepadStart() {
   Command(game_.MenuIsEnabled(MenuItem::PAUSEG) ? MenuItem::PAUSEG : MenuItem::STARTG);
 }
 
-// A game with points enters the table when it is among the ten best; the file is written at exit
-// with the other settings.
-void MainWindow::RecordGame() {
+// A game with points enters the table when it is among the ten best.
+bool MainWindow::RecordGame() {
   BestGame entry;
   entry.score = game_.Score;
   entry.when = BestGames::When(QDateTime::currentDateTime());
   entry.level = game_.PowerPeak;
-  if (best_.Add(entry) >= 0 && bestBox_) bestBox_->Fill(best_);
+  if (best_.Add(entry) < 0) return false;
+  if (bestBox_) bestBox_->Fill(best_);
+  return true;
 }
 
 void MainWindow::ShowBestGames() {

@@ -61,6 +61,10 @@ class MainWindow : public QMainWindow {
   const BestGames& bestGames() const { return best_; }
   void ShowBestGames();
   BestGamesWindow* BestGamesBox() const;
+  // False when the last save of the settings failed; the old file was then left whole.
+  bool SettingsSaved() const { return settingsSaved_; }
+  // The window shows a recording, not a game of the player's: a game's end saves nothing.
+  void SetWatchingRecording(bool on) { watching_ = on; }
 
   // Recordings: every input the window hands to the game, once the game clock stands at the
   // moment the input is handled. The event's time is left for the listener to fill in.
@@ -111,7 +115,8 @@ class MainWindow : public QMainWindow {
   // Window-wide keys that the menus do not show; false for any other key.
   bool HandleShortcut(QKeyEvent* event);
   void GamepadStart();
-  void RecordGame();
+  bool RecordGame();
+  void GameEnded();
 
   QtPlatform platform_;
   Game game_;
@@ -124,6 +129,9 @@ class MainWindow : public QMainWindow {
   QString appDir_;
   SettingsPlace settings_;
   bool unloaded_ = false;
+  bool settingsSaved_ = true;
+  bool watching_ = false;
+  std::string savedHighScore_;
   bool modelessVersion_ = false;
   QPointer<VersionDialog> versionBox_;
   QPointer<HelpWindow> help_;

@@ -34,8 +34,11 @@ void Recorder::Record(ReplayEvent event) {
 }
 
 bool Recorder::Save() {
-  ok_ = SaveAtomically(path_, QByteArray::fromStdString(FormatReplay(replay_)));
-  if (!ok_) std::fprintf(stderr, "morvandelsik: cannot write %s\n", qPrintable(path_));
+  QString error;
+  ok_ = SaveAtomically(path_, QByteArray::fromStdString(FormatReplay(replay_)), {}, &error);
+  if (!ok_)
+    std::fprintf(stderr, "morvandelsik: cannot write %s: %s\n", qPrintable(path_),
+                 qPrintable(error));
   return ok_;
 }
 

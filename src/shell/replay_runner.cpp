@@ -4,12 +4,14 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
-#include <QSaveFile>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 
 #include "game/scenario.h"
+#include "shell/atomic_save.h"
 #include "shell/version_dialog.h"
 
 namespace mv {
@@ -68,6 +70,8 @@ ReplayRunner::ReplayRunner(MainWindow& window, Replay replay, QString outDir)
     scenarioApplied_ = true;
     ApplyScenario(window_.game(), replay_);
   };
+  // Playback writes the settings only where the file closes the window, as closing it does.
+  window_.SetWatchingRecording(true);
   platform.onSoundRequested = [this](const std::string& name, int mode) {
     sounds_.push_back({now_, name, mode});
   };
@@ -177,18 +181,25 @@ void ReplayRunner::SendKey(QObject* target, int vk) {
   QCoreApplication::sendEvent(target, &release);
 }
 
+// A picture or dump replaces only a regular file of its name, never a link, a device or a
+// folder, and never leaves a part of itself behind.
 void ReplayRunner::WriteFile(const ReplayEvent& e, const QByteArray& data) {
   const QString path = QDir(outDir_).filePath(QString::fromStdString(e.file));
-  QSaveFile out(path);
-  if (out.open(QIODevice::WriteOnly) && out.write(data) == data.size() && out.commit()) return;
-  std::fprintf(stderr, "morvandelsik: line %d: cannot write %s\n", e.line, qPrintable(path));
+  QString error;
+  if (SaveAtomically(path, data, {}, &error)) return;
+  std::fprintf(stderr, "morvandelsik: line %d: cannot write %s: %s\n", e.line, qPrintable(path),
+               qPrintable(error));
   status_ = 1;
+}
+
+int ReplayRunner::Status() const {
+  return window_.SettingsSaved() ? status_ : 1;
 }
 
 int ReplayRunner::RunFast() {
   while (Step()) {
   }
-  return status_;
+  return Status();
 }
 
 void ReplayRunner::StartRealTime() {
@@ -210,7 +221,7 @@ void ReplayRunner::Pace() {
     }
     Step();
   }
-  emit Finished(status_);
+  emit Finished(Status());
 }
 
 // The player watches: keys, clicks and the menus reach the window only from the file. Closing the
@@ -226,13 +237,36 @@ bool ReplayRunner::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
-int PlayReplayFile(const QString& path, bool fast, const QString& outDir, int scale) {
+namespace {
+
+// The text of a replay file; nothing, with a message, when it cannot be one. Only a regular file
+// is opened, so that neither a FIFO nor a device can hold the program.
+std::optional<std::string> ReplayText(const QString& path) {
+  const QFileInfo info(path);
+  const char* why = nullptr;
+  if (path.isEmpty() || !info.exists())
+    why = "no such file";
+  else if (!info.isFile())
+    why = "not a regular file";
+  else if (info.size() > static_cast<qint64>(kMaxReplayBytes))
+    why = "larger than a replay can be";
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    std::fprintf(stderr, "morvandelsik: cannot read %s\n", qPrintable(path));
-    return 2;
+  if (!why && !file.open(QIODevice::ReadOnly)) why = "cannot be opened";
+  if (why) {
+    std::fprintf(stderr, "morvandelsik: cannot read the replay \"%s\": %s\n", qPrintable(path),
+                 why);
+    return std::nullopt;
   }
-  std::istringstream in(file.readAll().toStdString());
+  // The reader refuses a file that has grown past its bound meanwhile.
+  return file.read(static_cast<qint64>(kMaxReplayBytes) + 1).toStdString();
+}
+
+}  // namespace
+
+int PlayReplayFile(const QString& path, bool fast, const QString& outDir, int scale) {
+  const std::optional<std::string> text = ReplayText(path);
+  if (!text) return 2;
+  std::istringstream in(*text);
   ReplayError error;
   std::optional<Replay> replay = ParseReplay(in, error);
   if (!replay) {

@@ -41,8 +41,9 @@ class ReplayRunner : public QObject {
   bool Done();
   std::uint32_t Now() const { return now_; }
   const std::vector<SoundEvent>& Sounds() const { return sounds_; }
-  // 0 while everything went right; 1 after a picture or dump could not be written.
-  int Status() const { return status_; }
+  // 0 while everything went right; 1 after a picture, a dump or the settings could not be
+  // written.
+  int Status() const;
 
  signals:
   void Finished(int status);

@@ -1,7 +1,9 @@
 #include "shell/screenshot.h"
 
+#include <QBuffer>
 #include <cstdio>
 
+#include "shell/atomic_save.h"
 #include "shell/main_window.h"
 
 namespace mv {
@@ -10,8 +12,13 @@ int SaveStartupPicture(const QString& file) {
   ShellOptions options = ShellOptions::ForProgram();
   options.soundFolders.clear();  // a picture needs no sound device
   MainWindow window(options);
-  if (window.ClientPicture().save(file, "PNG")) return 0;
-  std::fprintf(stderr, "morvandelsik: cannot write %s\n", qPrintable(file));
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  QString error = QStringLiteral("cannot encode the picture");
+  if (window.ClientPicture().save(&buffer, "PNG") && SaveAtomically(file, png, {}, &error))
+    return 0;
+  std::fprintf(stderr, "morvandelsik: cannot write %s: %s\n", qPrintable(file), qPrintable(error));
   return 1;
 }
 

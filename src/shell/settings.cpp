@@ -3,8 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <optional>
 
+#include "shell/file_log.h"
 #include "shell/profile_file.h"
 #include "shell/shell_options.h"
 
@@ -15,11 +16,20 @@ namespace {
 constexpr std::size_t kSeWidth = 2;
 constexpr std::size_t kHighScoreWidth = 10;
 
-std::string FileText(const QString& path) {
+}  // namespace
+
+std::optional<std::string> SettingsText(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) return std::string();
+  if (!info.isFile() || info.size() > kMaxSettingsBytes) return std::nullopt;
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll().toStdString();
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray text = file.read(kMaxSettingsBytes + 1);
+  if (text.size() > kMaxSettingsBytes) return std::nullopt;
+  return text.toStdString();
 }
+
+namespace {
 
 // The platform's writer takes a text up to its first zero character.
 std::string UpToZero(const std::string& s) {
@@ -38,7 +48,7 @@ SettingsPlace LocateSettings(const QString& appDir, const QString& configDir) {
 }
 
 void ReadSettings(Game& game, const QString& path) {
-  const ProfileFile file(FileText(path));
+  const ProfileFile file(SettingsText(path).value_or(std::string()));
   // The buffer sizes count the terminating zero: one character of SE, nine of HISCORE.
   game.ReadSettingTexts(file.Get("STATUS", "SE", "1", kSeWidth),
                         file.Get("RECORD", "HISCORE", "0", kHighScoreWidth));
@@ -51,35 +61,33 @@ void ApplySeFlag(Game& game) {
 }
 
 BestGames ReadBestGames(const QString& path) {
-  return BestGames::Read(ProfileFile(FileText(path)));
+  return BestGames::Read(ProfileFile(SettingsText(path).value_or(std::string())));
 }
 
 bool WriteSettings(const Game& game, const SettingsPlace& place, const WindowMemory& window,
                    const BestGames* best) {
   // Start from the file as it is now, so that lines written by hand meanwhile are kept.
-  const bool exists = QFileInfo::exists(place.writePath);
-  ProfileFile file(FileText(exists ? place.writePath : place.readPath));
+  const bool exists = QFileInfo::exists(place.writePath) || QFileInfo(place.writePath).isSymLink();
+  const auto text = SettingsText(exists ? place.writePath : place.readPath);
+  if (exists && !text) {
+    qCWarning(lcFiles, "cannot save the settings: %s is not a settings file; it is left as it is",
+              qPrintable(place.writePath));
+    return false;
+  }
+  ProfileFile file(text.value_or(std::string()));
   file.Set("STATUS", "SE", UpToZero(game.SeFlag));
   file.Set("RECORD", "HISCORE", UpToZero(game.HighScore));
   Remember(file, window);
   if (best && best->Changed()) best->Write(file);
   QDir().mkpath(QFileInfo(place.writePath).absolutePath());
-  return SaveAtomically(place.writePath, QByteArray::fromStdString(file.Text()));
-}
-
-bool SaveAtomically(const QString& path, const QByteArray& data,
-                    const std::function<bool()>& mayCommit) {
-  QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  if (out.write(data) != data.size()) {
-    out.cancelWriting();
-    return false;
-  }
-  if (mayCommit && !mayCommit()) {
-    out.cancelWriting();
-    return false;
-  }
-  return out.commit();
+  SaveOptions options;
+  options.followLink = true;
+  QString error;
+  if (SaveAtomically(place.writePath, QByteArray::fromStdString(file.Text()), options, &error))
+    return true;
+  qCWarning(lcFiles, "cannot save the settings to %s: %s; the old file is left as it was",
+            qPrintable(place.writePath), qPrintable(error));
+  return false;
 }
 
 }  // namespace mv

@@ -1,18 +1,21 @@
 // The two values kept between runs, the sound switch and the best score, in "Morvandelsik.ini".
 #pragma once
 
-#include <QByteArray>
 #include <QString>
-#include <functional>
+#include <optional>
 #include <string>
 
 #include "game/game.h"
+#include "shell/atomic_save.h"
 #include "shell/best_games.h"
 #include "shell/window_memory.h"
 
 namespace mv {
 
 inline const QString kIniName = QStringLiteral("Morvandelsik.ini");
+// Far larger than any settings file the game writes: a file of more is not one, and is neither
+// read nor replaced.
+constexpr qint64 kMaxSettingsBytes = 1024 * 1024;
 
 struct SettingsPlace {
   QString readPath;   // where the values are read at start-up
@@ -24,7 +27,13 @@ struct SettingsPlace {
 // still gives the values to start with.
 SettingsPlace LocateSettings(const QString& appDir, const QString& configDir);
 
-// SeFlag and HighScore from the file; the defaults when it is missing or unreadable.
+// The settings file's text: empty when there is none; nothing when it exists but cannot be a
+// settings file. Only a regular file is opened, so that a FIFO cannot hold the start and a device
+// cannot be read without end, and at most kMaxSettingsBytes of it.
+std::optional<std::string> SettingsText(const QString& path);
+
+// SeFlag and HighScore from the file; the defaults when it is missing or unreadable (not a
+// regular file, or larger than kMaxSettingsBytes).
 void ReadSettings(Game& game, const QString& path);
 
 // The check mark of SE from SeFlag: 0 clears it, 1 sets it, anything else leaves it as it is.
@@ -35,14 +44,10 @@ BestGames ReadBestGames(const QString& path);
 
 // SE, then HISCORE, each as its text stands, then what the window remembers of itself, then the
 // table of best games when a game entered it (a table edited by hand stays as it is until then);
-// every other line of the file stays as it was.
+// every other line of the file stays as it was. A file that cannot be read is left as it is. A
+// save that fails leaves the old file whole and is reported in the file log; the result is false
+// then.
 bool WriteSettings(const Game& game, const SettingsPlace& place, const WindowMemory& window = {},
                    const BestGames* best = nullptr);
-
-// Writes a whole file through a temporary that replaces it only once complete, so a crash or a
-// full disk leaves the old file or the new one, never a part. mayCommit, when given, decides at
-// the last moment whether the new file replaces the old one.
-bool SaveAtomically(const QString& path, const QByteArray& data,
-                    const std::function<bool()>& mayCommit = {});
 
 }  // namespace mv

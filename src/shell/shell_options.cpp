@@ -3,20 +3,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QStandardPaths>
 
+#include "shell/file_log.h"
 #include "shell/settings.h"
 
 namespace mv {
-
-namespace {
-
-// Silent unless asked for, with QT_LOGGING_RULES="morvandelsik.files.info=true": tells where an
-// installed program looks for its sounds and keeps its settings.
-Q_LOGGING_CATEGORY(lcFiles, "morvandelsik.files", QtWarningMsg)
-
-}  // namespace
 
 QString InstalledDataDir(const QString& appDir) {
   return QDir::cleanPath(appDir + QStringLiteral("/../share/morvandelsik"));

@@ -7,6 +7,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include "shell/close_on_signal.h"
+
 namespace mv {
 
 namespace {
@@ -28,6 +30,19 @@ std::string Key(const std::string& name) {
   std::string key = Upper(name);
   std::replace(key.begin(), key.end(), '\\', '/');
   return key;
+}
+
+// Whether a decoded sound is one a game could use.
+bool IsSoundEffect(const SDL_AudioSpec& wav, std::uint32_t lengthMs) {
+  return wav.freq >= SoundPlayer::kMinRate && wav.freq <= SoundPlayer::kMaxRate &&
+         wav.channels >= 1 && wav.channels <= 8 && lengthMs <= SoundPlayer::kMaxLengthMs;
+}
+
+// A regular file (through links) of a size a sound effect can have.
+bool IsPlausibleFile(const fs::path& path) {
+  std::error_code error;
+  return fs::is_regular_file(path, error) &&
+         fs::file_size(path, error) <= SoundPlayer::kMaxFileBytes && !error;
 }
 
 // The entry of `dir` called `name` in any letter case; empty when there is none.
@@ -58,7 +73,8 @@ void SoundPlayer::Load(const std::vector<std::string>& folders) {
     if (waves.empty() || !fs::is_directory(waves, error)) continue;
     for (const char* file : kWaveFiles) {
       const fs::path path = FindAnyCase(waves, file);
-      if (!path.empty()) Decode(std::string(kWaveFolder) + "/" + file, path.string());
+      if (!path.empty() && IsPlausibleFile(path))
+        Decode(std::string(kWaveFolder) + "/" + file, path.string());
     }
     return;
   }
@@ -120,12 +136,12 @@ void SoundPlayer::Decode(const std::string& key, const std::string& path) {
   if (SDL_LoadWAV(path.c_str(), &wav, &data, &bytes) == nullptr) return;
   Clip clip;
   clip.format = {wav.freq, wav.format, wav.channels};
-  clip.pcm.assign(data, data + bytes);
-  SDL_FreeWAV(data);
   // The file's own length, not the converted one's: the resampler's rounding must not make a
   // game's timing depend on the sound device.
   clip.lengthMs = DurationMs(bytes, clip.format);
-  clips_[key] = std::move(clip);
+  if (IsSoundEffect(wav, clip.lengthMs)) clip.pcm.assign(data, data + bytes);
+  SDL_FreeWAV(data);
+  if (!clip.pcm.empty()) clips_[key] = std::move(clip);
 }
 
 std::vector<std::uint8_t> SoundPlayer::Convert(const std::uint8_t* data, std::uint32_t bytes,
@@ -177,15 +193,24 @@ void SoundPlayer::Play(const std::string& name, int mode) {
   if (mode == 1) WaitUntilPlayed(clip.lengthMs);
 }
 
+// Waits in short steps, so that a signal asking the program to end is seen at once: the window
+// then closes as soon as the game hands control back.
 void SoundPlayer::WaitUntilPlayed(std::uint32_t lengthMs) const {
+  constexpr Uint32 kStepMs = 20;
   const Uint32 start = SDL_GetTicks();
-  SDL_Delay(lengthMs);
-  // A device that runs behind still holds the tail; wait for it too, but never hang on a stuck one.
-  const Uint32 limit = 2 * lengthMs + 200;
-  while (SDL_GetQueuedAudioSize(device_) > 0 && SDL_GetTicks() - start < limit)
-    SDL_Delay(DurationMs(SDL_GetQueuedAudioSize(device_), deviceFormat_) + 1);
+  const auto waitUntil = [&](Uint32 elapsed) {
+    for (Uint32 now = SDL_GetTicks() - start; now < elapsed && !CloseRequested();
+         now = SDL_GetTicks() - start)
+      SDL_Delay(std::min(kStepMs, elapsed - now));
+  };
+  waitUntil(lengthMs);
+  // A device that runs behind still holds the tail; wait for it too, but never hang on a stuck one,
+  // and never beyond the longest sound there can be.
+  const Uint32 limit = std::min(2 * lengthMs + 200, kMaxLengthMs);
+  while (SDL_GetQueuedAudioSize(device_) > 0 && SDL_GetTicks() - start < limit && !CloseRequested())
+    waitUntil(std::min(SDL_GetTicks() - start + kStepMs, limit));
   // The last piece the device took from the queue is still sounding.
-  SDL_Delay(deviceBufferMs_);
+  waitUntil(std::min(SDL_GetTicks() - start + deviceBufferMs_, limit));
 }
 
 std::uint32_t SoundPlayer::LengthMs(const std::string& name) const {

@@ -18,13 +18,15 @@ class SoundPlayer {
   SoundPlayer& operator=(const SoundPlayer&) = delete;
 
   // Decodes every wave file of the game found in the first of the folders that holds a WAVE
-  // folder, so that no sound lags the first time. The device is not opened yet: SDL's audio
+  // folder, so that no sound lags the first time. Only regular files are opened, so that a FIFO
+  // cannot hold the start. The device is not opened yet: SDL's audio
   // threads wake many times a second for as long as it is, so it is opened at the first sound and
   // closed again once no sound has been asked for a while.
   void Load(const std::vector<std::string>& folders);
   // name is relative to the program folder, as "WAVE\\CLICK.WAV". Mode 0 returns at once, mode 1
-  // when the sound has finished. A new sound replaces the one playing. Without a device or without
-  // the file nothing plays and nothing waits.
+  // when the sound has finished, or at once when a signal has asked the program to end. A new
+  // sound replaces the one playing. Without a device or without the file nothing plays and nothing
+  // waits.
   void Play(const std::string& name, int mode);
   // Length of a decoded sound in milliseconds; 0 when it could not be loaded.
   std::uint32_t LengthMs(const std::string& name) const;
@@ -37,6 +39,12 @@ class SoundPlayer {
   bool AudioOpen() const { return audioStarted_; }
 
   static constexpr int kIdleReleaseMs = 2000;
+  // What a sound effect can be; any other file is skipped at start-up and stays silent. The
+  // length bounds how long a synchronous sound may hold the game.
+  static constexpr int kMinRate = 8000;
+  static constexpr int kMaxRate = 192000;
+  static constexpr std::uint32_t kMaxLengthMs = 30000;
+  static constexpr std::uintmax_t kMaxFileBytes = 32 * 1024 * 1024;
 
  private:
   // The sample format of SDL_AudioSpec, kept here so this header does not need SDL's.

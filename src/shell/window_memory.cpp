@@ -1,9 +1,9 @@
 #include "shell/window_memory.h"
 
-#include <QFile>
 #include <charconv>
 
 #include "shell/pixel_scale.h"
+#include "shell/settings.h"
 
 namespace mv {
 
@@ -15,9 +15,7 @@ constexpr std::size_t kValueRead = 16;
 constexpr int kFarthest = 100000;
 
 ProfileFile FileAt(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return ProfileFile();
-  return ProfileFile(file.readAll().toStdString());
+  return ProfileFile(SettingsText(path).value_or(std::string()));
 }
 
 std::optional<int> Coordinate(const std::string& text) {

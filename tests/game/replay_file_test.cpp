@@ -6,8 +6,10 @@
 #include <map>
 #include <sstream>
 
+#include "game/numeric_variables.h"
 #include "game/scenario.h"
 #include "game/state_dump.h"
+#include "support/core_replay.h"
 #include "support/fake_platform.h"
 
 namespace mv::test {
@@ -85,13 +87,45 @@ hold WAVE\GAMEOVER.WAV 2200
   EXPECT_TRUE(first->holds.empty());
 }
 
+std::string Repeated(const std::string& line, std::size_t times) {
+  std::string text;
+  text.reserve(line.size() * times);
+  for (std::size_t i = 0; i < times; ++i) text += line;
+  return text;
+}
+
 TEST(ReplayFile, RefusesBrokenFilesNamingTheLine) {
+  using namespace std::string_literals;
+  const std::string head = "morvandelsik-replay 1\n";
   struct Case {
-    const char* text;
+    std::string text;
     int line;
   };
   const Case cases[] = {
+      {"", 1},
       {"hello\n", 1},
+      // Values no game can hold: out of the arrays, or overflowing the arithmetic on them.
+      {head + "set PopupCount 100000\n", 2},
+      {head + "set CursorCol 9\n", 2},
+      {head + "set CursorCol -1\n", 2},
+      {head + "set Chain -2147483648\n", 2},
+      {head + "set ThrowCount 2147483647\n", 2},
+      {head + "set NewCode 25\n", 2},
+      {head + "set Score 4294967296\n", 2},
+      {head + "@0 mouse down 4 2147483648 9\n", 2},
+      // Names that could replace the player's files, or not be the file they seem to be.
+      {head + "@0 dump .bashrc\n", 2},
+      {head + "@0 dump Morvandelsik.ini\n", 2},
+      {head + "@0 shot picture.json\n", 2},
+      {head + "@0 dump .json\n", 2},
+      {head + "@0 dump a\x01.json\n", 2},
+      {head + "@0 dump a\0b.json\n"s, 2},
+      // Bounds on what is read.
+      {head + std::string(kMaxReplayLine + 1, '#') + "\n", 2},
+      {head + Repeated("#" + std::string(kMaxReplayLine - 1, '.') + "\n",
+                       kMaxReplayBytes / kMaxReplayLine + 1),
+       static_cast<int>(2 + (kMaxReplayBytes - head.size()) / (kMaxReplayLine + 1))},
+      {head + Repeated("@0 up B\n", kMaxReplayEvents + 1), static_cast<int>(kMaxReplayEvents + 2)},
       {"morvandelsik-replay 1\n@0 jump\n", 2},
       {"morvandelsik-replay 1\nwell 1 RRX....\n", 2},
       {"morvandelsik-replay 1\nwell 2 R......\nwell 1 .......\n", 2},
@@ -110,8 +144,49 @@ TEST(ReplayFile, RefusesBrokenFilesNamingTheLine) {
   for (const Case& c : cases) {
     std::istringstream in(c.text);
     ReplayError err;
-    EXPECT_FALSE(ParseReplay(in, err)) << c.text;
-    EXPECT_EQ(err.line, c.line) << c.text << " -> " << err.message;
+    EXPECT_FALSE(ParseReplay(in, err)) << c.text.substr(0, 80);
+    EXPECT_EQ(err.line, c.line) << c.text.substr(0, 80) << " -> " << err.message;
+  }
+}
+
+TEST(ReplayFile, TakesEveryValuePlayCanReachAndAByteOrderMark) {
+  const std::string text =
+      "\xEF\xBB\xBFmorvandelsik-replay 1\nset NewCode 82\nset LeftLast -2147483648\n"
+      "set CursorCol 7\n@0 shot Well.PNG\n@0 dump state.json\n";
+  std::istringstream in(text);
+  ReplayError err;
+  EXPECT_TRUE(ParseReplay(in, err)) << err.line << ": " << err.message;
+}
+
+// Each variable at either end of its range, then a game with moves, throws, a pause and the bomb:
+// nothing may go out of the well's arrays or overflow (the sanitizer builds of the fuzz targets
+// check that too).
+TEST(ReplayFile, EveryVariableAtEitherEndOfItsRangePlaysAGame) {
+  const char* script =
+      "@0 menu STARTG\n@100 down Left\n@900 up Left\n@1000 down Space\n@1100 up Space\n"
+      "@1500 down Right\n@2600 up Right\n@2700 down Space\n@2800 up Space\n@3000 down B\n"
+      "@3100 up B\n@3200 menu PAUSEG\n@3300 dump a.json\n@3400 menu PAUSEG\n"
+      "@9000 menu STOPG\n@9100 menu STARTG\n@12000 end\n";
+  struct Bound {
+    const char* name;
+    i32 value;
+  };
+  std::vector<Bound> bounds;
+#define MV_BOUNDS(v, low, high) \
+  bounds.push_back({#v, low});  \
+  bounds.push_back({#v, high});
+  MV_NUMERIC_VARIABLES(MV_BOUNDS)
+#undef MV_BOUNDS
+  for (const Bound& b : bounds) {
+    std::istringstream in("morvandelsik-replay 1\nseed 7\nset " + std::string(b.name) + " " +
+                          std::to_string(b.value) + "\n" + script);
+    ReplayError err;
+    auto r = ParseReplay(in, err);
+    ASSERT_TRUE(r) << b.name << " " << b.value << ": " << err.message;
+    Sim s;
+    PlayOnCore(s, *r, 20000);
+    EXPECT_GE(s.game.CursorCol, 1) << b.name << " " << b.value;
+    EXPECT_LE(s.game.CursorCol, kCols) << b.name << " " << b.value;
   }
 }
 
@@ -140,6 +215,16 @@ TEST(StateDump, NamesTheStateAndListsSoundsAndMenus) {
                           "\"SlotOn\":[-1,-1,0", "\"HighScore\":\"", "\"tick\":1000",
                           "\"name\":\"WAVE\\\\CLICK.WAV\"", "\"STARTG\":{\"enabled\":false"})
     EXPECT_NE(json.find(key), std::string::npos) << key << "\n" << json;
+}
+
+TEST(StateDump, EscapesEveryTextIntoValidJson) {
+  Sim s;
+  s.game.HighScore = std::string("\x01\0\"\\\xFF\xC3\x28\xE6\x97\xA5", 10);
+  const std::string json = DumpState(s.game, {});
+  EXPECT_NE(json.find(R"("HighScore":"\u0001\u0000\"\\\u00ff\u00c3()"
+                      "\xE6\x97\xA5\""),
+            std::string::npos)
+      << json;
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 // The program playing replay files: its exit status, its messages, and the files it touches.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 #include <set>
 #include <string>
 
+#include "shell/command_line.h"
+#include "shell/window_fixture.h"
 #include "support/patience.h"
 
 namespace mv::test {
@@ -42,7 +47,17 @@ class ReplayProcessTest : public ::testing::Test {
     f.write(text);
   }
 
-  Outcome Play(const QStringList& arguments) {
+  Outcome Play(const QStringList& arguments) { return Run(QStringList{"--play"} + arguments); }
+
+  // The program with a full disk: no file it writes may grow at all.
+  Outcome PlayOnAFullDisk(const QStringList& arguments) {
+    return Run(
+        QStringList{"-c", "trap '' XFSZ; ulimit -f 0; exec \"$0\" \"$@\"", Program(), "--play"} +
+            arguments,
+        "bash");
+  }
+
+  Outcome Run(const QStringList& arguments, const QString& command = {}) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -51,7 +66,7 @@ class ReplayProcessTest : public ::testing::Test {
     env.insert("XDG_CONFIG_HOME", workDir.filePath("home/.config"));
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(workDir.path());
-    p.start(Program(), QStringList{"--play"} + arguments);
+    p.start(command.isEmpty() ? Program() : command, arguments);
     EXPECT_TRUE(p.waitForFinished(kPatienceMs));
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
   }
@@ -152,9 +167,81 @@ TEST_F(ReplayProcessTest, FilesThatCannotBePlayedEndWithStatusTwoNamingTheLine) 
   }
   const Outcome missing = Play({"missing.replay", "--fast"});
   EXPECT_EQ(missing.status, 2);
-  EXPECT_TRUE(missing.errors.contains("cannot read missing.replay"));
+  EXPECT_TRUE(missing.errors.contains("missing.replay")) << missing.errors.toStdString();
   EXPECT_EQ(Files(workDir.path()), std::set<std::string>{"bad.replay"})
       << "nothing else is written";
+}
+
+// Nothing but a regular file is read as a replay: a FIFO would hold the start for ever and a
+// device would be read until memory runs out. An empty name is a mistake on the command line.
+TEST_F(ReplayProcessTest, WhatIsNoFileIsRefusedAtOnceWithStatusTwo) {
+  ASSERT_EQ(mkfifo(QFile::encodeName(workDir.filePath("fifo.replay")), 0600), 0);
+  QDir(workDir.path()).mkdir("folder.replay");
+  for (const QString& path :
+       {QString("fifo.replay"), QString("/dev/zero"), QString("folder.replay"), QString()}) {
+    const Outcome run = Play({path, "--fast"});
+    EXPECT_EQ(run.status, path.isEmpty() ? kStatusUsage : kStatusBadReplay) << path.toStdString();
+    EXPECT_FALSE(run.errors.isEmpty()) << path.toStdString();
+  }
+}
+
+// A picture or dump never goes through a link, into a FIFO or over a folder, and a file that
+// cannot be written leaves the old one whole: each ends the playback with status 1.
+TEST_F(ReplayProcessTest, OutputsThatCannotBeWrittenSafelyEndWithStatusOne) {
+  Write("game.replay", kGame);
+  Write("victim", "mine");
+  QDir(workDir.path()).mkdir("results");
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"link",
+       [&] { QFile::link(workDir.filePath("victim"), workDir.filePath("results/state.json")); }},
+      {"FIFO", [&] { mkfifo(QFile::encodeName(workDir.filePath("results/state.json")), 0600); }},
+      {"folder", [&] { QDir(workDir.path()).mkpath("results/state.json"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QDir(workDir.filePath("results")).removeRecursively();
+    QDir(workDir.path()).mkdir("results");
+    c.make();
+    const Outcome run = Play({"game.replay", "--fast", "--out", "results"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.errors.contains("state.json")) << run.errors.toStdString();
+  }
+  EXPECT_EQ(ReadAll(workDir.filePath("victim")), "mine");
+}
+
+TEST_F(ReplayProcessTest, FullDiskLeavesTheOldFilesWholeAndEndsWithStatusOne) {
+  Write("game.replay", kGame);
+  Write("state.json", "old dump");
+  WriteAll(programDir.filePath("Morvandelsik.ini"), "[RECORD]\nHISCORE=4321\n");
+  const Outcome run = PlayOnAFullDisk({"game.replay", "--fast"});
+  EXPECT_EQ(run.status, 1) << run.errors.toStdString();
+  EXPECT_TRUE(run.errors.contains("state.json")) << run.errors.toStdString();
+  EXPECT_TRUE(run.errors.contains("settings")) << run.errors.toStdString();
+  EXPECT_EQ(ReadAll(workDir.filePath("state.json")), "old dump");
+  EXPECT_EQ(ReadAll(programDir.filePath("Morvandelsik.ini")), "[RECORD]\nHISCORE=4321\n");
+}
+
+// A FIFO as the settings file neither holds the start nor is replaced: playback reads the
+// defaults and writes its settings into its output folder.
+TEST_F(ReplayProcessTest, SettingsFileThatIsAFifoHoldsNothingUp) {
+  Write("game.replay", kGame);
+  const QString ini = programDir.filePath("Morvandelsik.ini");
+  ASSERT_EQ(mkfifo(QFile::encodeName(ini), 0600), 0);
+  QDir(workDir.path()).mkdir("results");
+  const Outcome run = Play({"game.replay", "--fast", "--out", "results"});
+  EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+  EXPECT_FALSE(QFileInfo(ini).isFile());
+  EXPECT_TRUE(QFileInfo(workDir.filePath("results/Morvandelsik.ini")).isFile());
+}
+
+TEST_F(ReplayProcessTest, ScreenshotIntoWhatIsNoFileFailsWithAMessage) {
+  ASSERT_EQ(mkfifo(QFile::encodeName(workDir.filePath("shot.png")), 0600), 0);
+  const Outcome run = Run({"--screenshot", "shot.png"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.errors.contains("shot.png")) << run.errors.toStdString();
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include "shell/replay_runner.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -422,6 +424,20 @@ TEST_F(ReplayRunnerTest, RecordingWritesThePlayersOwnSettingsAsAGameDoes) {
   QFile ini(appDir.filePath("Morvandelsik.ini"));
   ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
   EXPECT_TRUE(ini.readAll().contains("SE=0"));
+}
+
+// A recording never replaces what is not a regular file (as root, a device node once became a
+// plain file), and the failure is reported.
+TEST_F(ReplayRunnerTest, RecordingIntoWhatIsNoFileFailsAndReplacesNothing) {
+  MainWindow game(Options());
+  const QString fifo = outDir.filePath("live.replay");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo), 0600), 0);
+  Recorder recorder(game, fifo);
+  game.show();
+  game.Command(MenuItem::STARTG);
+  game.close();
+  EXPECT_FALSE(recorder.Ok());
+  EXPECT_FALSE(QFileInfo(fifo).isFile());
 }
 
 // A live game on the real driver and the real clock: keys, menus, the version box with its hidden

@@ -1,10 +1,13 @@
 // The settings file, read while the window loads and written when it unloads.
 #include "shell/settings.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <functional>
 
+#include "shell/file_size_limit.h"
 #include "shell/window_fixture.h"
 
 namespace mv::test {
@@ -122,15 +125,66 @@ TEST_F(SettingsTest, ConfigFolderFollowsTheUsersConfigHome) {
   EXPECT_EQ(o.appDir, QCoreApplication::applicationDirPath());
 }
 
-TEST_F(SettingsTest, SaveCutShortLeavesThePreviousFileWhole) {
-  WriteAll(AppIni(), "[RECORD]\nHISCORE=99999\n");
-  EXPECT_FALSE(SaveAtomically(AppIni(), "[RECORD]\nHISC", [] { return false; }));
-  EXPECT_EQ(ReadAll(AppIni()), "[RECORD]\nHISCORE=99999\n");
-  EXPECT_EQ(QDir(appDir.path()).entryList(QDir::Files), QStringList{"Morvandelsik.ini"})
-      << "no half-written file is left behind";
+// A file that cannot be a settings file gives the defaults, holds nothing up, and is left as it
+// is: the save at exit is refused.
+TEST_F(SettingsTest, SettingsFileThatIsNoFileOrFarTooLargeIsLeftAsItIs) {
+  const struct {
+    const char* what;
+    std::function<void(const QString&)> make;
+  } cases[] = {
+      {"FIFO", [](const QString& p) { ASSERT_EQ(mkfifo(QFile::encodeName(p), 0600), 0); }},
+      {"link to /dev/zero", [](const QString& p) { QFile::link("/dev/zero", p); }},
+      {"folder", [](const QString& p) { QDir().mkdir(p); }},
+      {"file over the bound",
+       [](const QString& p) {
+         WriteAll(p, "[RECORD]\nHISCORE=4321\n" + QByteArray(kMaxSettingsBytes, ';'));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    ShellOptions options = Options();
+    options.appDir = dir.path();
+    const QString ini = QDir(dir.path()).filePath(kIniName);
+    c.make(ini);
+    const QFileInfo before(ini);
+    Open(options);
+    EXPECT_EQ(game().HighScoreValue(), 0);
+    window->close();
+    EXPECT_FALSE(window->SettingsSaved());
+    const QFileInfo after(ini);
+    EXPECT_EQ(after.isSymLink(), before.isSymLink());
+    EXPECT_EQ(after.isFile(), before.isFile());
+    EXPECT_EQ(after.size(), before.size());
+  }
+}
 
-  EXPECT_TRUE(SaveAtomically(AppIni(), "[RECORD]\nHISCORE=100000\n"));
-  EXPECT_EQ(ReadAll(AppIni()), "[RECORD]\nHISCORE=100000\n");
+// A full disk, as a limit on the size of files this process may write: the save fails, says so,
+// and the old file stays whole.
+TEST_F(SettingsTest, SaveOnAFullDiskLeavesTheOldFileWholeAndFails) {
+  WriteAll(AppIni(), "[RECORD]\nHISCORE=4321\n");
+  Open();
+  game().SetHighScore(98765);
+  {
+    const FileSizeLimit full(8);
+    window->close();
+  }
+  EXPECT_FALSE(window->SettingsSaved());
+  EXPECT_EQ(ReadAll(AppIni()), "[RECORD]\nHISCORE=4321\n");
+  EXPECT_EQ(QDir(appDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{kIniName})
+      << "no temporary is left behind";
+}
+
+// The display may go away at any time after a game: its new best is saved at its end.
+TEST_F(SettingsTest, NewBestIsSavedWhenTheGameEnds) {
+  WriteAll(AppIni(), "[STATUS]\nSE=1\n[RECORD]\nHISCORE=4321\n");
+  Open();
+  window->Command(MenuItem::STARTG);
+  Advance(1000);
+  game().SetHighScore(98765);
+  EXPECT_EQ(ReadAll(AppIni()), "[STATUS]\nSE=1\n[RECORD]\nHISCORE=4321\n") << "not while playing";
+  window->Command(MenuItem::STOPG);
+  EXPECT_EQ(ReadAll(AppIni()), "[STATUS]\nSE=1\n[RECORD]\nHISCORE=98765     \n");
 }
 
 }  // namespace

@@ -2,13 +2,16 @@
 #include "shell/single_instance.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 #include "support/patience.h"
 
@@ -31,6 +34,42 @@ TEST(SingleInstanceTest, SecondHolderIsRefusedUntilTheFirstIsGone) {
 TEST(SingleInstanceTest, NoPlaceForTheLockDoesNotStopTheGame) {
   SingleInstance nowhere(QStringLiteral("/nonexistent-folder/morvandelsik.lock"));
   EXPECT_TRUE(nowhere.Acquire());
+}
+
+// Only a live copy holds the lock: anything left in its place is replaced, and the lock taken
+// then is a real one.
+TEST(SingleInstanceTest, WhateverIsLeftInTheLocksPlaceIsReplaced) {
+  const struct {
+    const char* what;
+    std::function<void(const QString&)> make;
+  } cases[] = {
+      {"empty file",
+       [](const QString& p) {
+         QFile f(p);
+         f.open(QIODevice::WriteOnly);
+       }},
+      {"garbage",
+       [](const QString& p) {
+         QFile f(p);
+         f.open(QIODevice::WriteOnly);
+         f.write("\x01\xFFnot a lock\n\n\n");
+       }},
+      {"folder", [](const QString& p) { QDir().mkdir(p); }},
+      {"dangling link", [](const QString& p) { QFile::link(p + ".gone", p); }},
+      {"FIFO", [](const QString& p) { mkfifo(QFile::encodeName(p), 0600); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("morvandelsik.lock");
+    c.make(path);
+    SingleInstance first(path);
+    EXPECT_TRUE(first.Acquire());
+    EXPECT_TRUE(QFileInfo(path).isFile());
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
+    SingleInstance second(path);
+    EXPECT_FALSE(second.Acquire());
+  }
 }
 
 // The program copied into a folder of its own, as a player unpacks it, with its own runtime
@@ -108,6 +147,17 @@ TEST_F(ProgramTest, LockOfACrashedCopyDoesNotBlockTheNextStart) {
   Stop(crashed);
   ASSERT_TRUE(QFile::exists(Lock())) << "a killed copy leaves its lock behind";
 
+  QProcess next;
+  Prepare(next);
+  next.start();
+  EXPECT_TRUE(Holds(next));
+  Stop(next);
+}
+
+TEST_F(ProgramTest, DamagedLockDoesNotBlockTheStart) {
+  QFile damaged(Lock());
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.close();
   QProcess next;
   Prepare(next);
   next.start();

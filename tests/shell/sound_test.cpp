@@ -4,15 +4,19 @@
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QTest>
+#include <QWidget>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
+#include "shell/close_on_signal.h"
 #include "shell/sound_player.h"
 #include "support/patience.h"
 
@@ -35,19 +39,26 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// A wave file of 8-bit stereo samples at 11025 Hz: a format the device does not play as it stands.
-std::string EightBitStereoWave(int frames) {
+// A wave file of 8-bit samples: a square wave at any rate, on any number of channels.
+std::string EightBitWave(std::uint32_t rate, int channels, int frames) {
   std::string wave = "RIFF0000WAVEfmt ";
   const auto put = [&](std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) wave += static_cast<char>((value >> (8 * i)) & 0xFF);
   };
-  put(16, 4), put(1, 2), put(2, 2), put(11025, 4), put(11025 * 2, 4), put(2, 2), put(8, 2);
+  const auto frameBytes = static_cast<std::uint32_t>(channels);
+  put(16, 4), put(1, 2), put(frameBytes, 2), put(rate, 4), put(rate * frameBytes, 4);
+  put(frameBytes, 2), put(8, 2);
   wave += "data";
-  put(frames * 2, 4);
-  for (int i = 0; i < frames; ++i) wave += std::string(2, (i / 20) % 2 ? '\x60' : '\xa0');
+  put(static_cast<std::uint32_t>(frames) * frameBytes, 4);
+  for (int i = 0; i < frames; ++i) wave += std::string(frameBytes, (i / 20) % 2 ? '\x60' : '\xa0');
   const std::uint32_t riffSize = static_cast<std::uint32_t>(wave.size() - 8);
   for (int i = 0; i < 4; ++i) wave[4 + i] = static_cast<char>((riffSize >> (8 * i)) & 0xFF);
   return wave;
+}
+
+// 8-bit stereo at 11025 Hz: a format the device does not play as it stands.
+std::string EightBitStereoWave(int frames) {
+  return EightBitWave(11025, 2, frames);
 }
 
 class SoundTest : public testing::Test {
@@ -119,6 +130,49 @@ TEST_F(SoundTest, NothingToPlayNeitherFailsNorWaits) {
     // Far below the length of the sound it would otherwise wait for, even on a busy machine.
     EXPECT_LT(ElapsedMs([&] { player.Play(c.name, 1); }), 500) << c.what;
   }
+}
+
+// Only what a sound effect can be is decoded: a rate of 1 Hz once froze the window for minutes
+// and made memory grow past a gigabyte when converted, and a FIFO held the start for ever.
+TEST_F(SoundTest, OnlyWhatASoundEffectCanBeIsLoaded) {
+  const struct {
+    const char* file;
+    std::string bytes;
+    bool loaded;
+  } cases[] = {
+      {"GAMEOVER.WAV", EightBitWave(1, 1, 600), false},
+      {"CLICK.WAV", EightBitWave(300000, 1, 3000), false},
+      {"SET.WAV", EightBitWave(8000, 1, 8000 * 31), false},
+      {"SLIDE.WAV", EightBitWave(8000, 1, 8000), true},
+      {"FALL.WAV", EightBitWave(192000, 2, 19200), true},
+  };
+  for (const auto& c : cases) WriteFile(scratch_ / "WAVE" / c.file, c.bytes);
+  ASSERT_EQ(mkfifo((scratch_ / "WAVE" / "CHAIN.WAV").c_str(), 0600), 0);
+  SoundPlayer player;
+  player.Load({scratch_.string()});
+  for (const auto& c : cases) {
+    const std::string name = std::string("WAVE\\") + c.file;
+    EXPECT_EQ(player.LengthMs(name) > 0, c.loaded) << c.file;
+    if (!c.loaded) {
+      EXPECT_LT(ElapsedMs([&] { player.Play(name, 1); }), 1000) << c.file;
+    }
+  }
+  EXPECT_EQ(player.LengthMs("WAVE\\CHAIN.WAV"), 0u);
+}
+
+// A signal asking the program to end stops a synchronous sound's wait, so the window can close.
+TEST_F(SoundTest, SignalEndsTheWaitOfASynchronousSound) {
+  WriteFile(scratch_ / "WAVE" / "GAMEOVER.WAV", EightBitWave(8000, 1, 8000 * 20));
+  SoundPlayer player;
+  player.Load({scratch_.string()});
+  ASSERT_EQ(player.LengthMs("WAVE\\GAMEOVER.WAV"), 20000u);
+  QWidget window;
+  {
+    CloseOnSignal closeOnSignal(&window);
+    std::raise(SIGTERM);
+    EXPECT_LT(ElapsedMs([&] { player.Play("WAVE\\GAMEOVER.WAV", 1); }), 5000);
+  }
+  EXPECT_FALSE(CloseRequested()) << "a new window listens afresh";
 }
 
 TEST_F(SoundTest, FirstFolderWithWavesIsUsedWhateverTheLetterCase) {
