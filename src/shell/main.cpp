@@ -9,10 +9,12 @@
 #include "shell/run_stats.h"
 #include "shell/screenshot.h"
 #include "shell/single_instance.h"
+#include "shell/toolkit_setup.h"
 
 int main(int argc, char* argv[]) {
   // The command line is read before any window system is needed, so --help works anywhere.
   mv::AnswerHelp(argc, argv);
+  mv::PrepareToolkit();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Morvandelsik"));
   const mv::RunStats stats;  // figures for the benchmarks, only when asked for
