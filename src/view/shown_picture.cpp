@@ -1,6 +1,7 @@
 #include "view/shown_picture.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace mv {
 
@@ -25,15 +26,16 @@ std::vector<PixelRect> ShownPicture::Changes(const Surface& now, PixelRect area)
   for (int y = area.y; y < area.y + area.h; ++y) {
     const Pixel* shown = pixels_.data() + y * width_ + area.x;
     const Pixel* drawn = now.Pixels().data() + y * now.Width() + area.x;
-    const auto first = std::mismatch(shown, shown + area.w, drawn);
-    if (first.first == shown + area.w) {
+    // Most lines are unchanged: a whole-line comparison settles them fastest.
+    if (std::memcmp(shown, drawn, area.w * sizeof(Pixel)) == 0) {
       band = nullptr;
       continue;
     }
-    // The last changed pixel, found from the right.
+    int first = 0;
+    while (shown[first] == drawn[first]) ++first;
     int last = area.w - 1;
     while (shown[last] == drawn[last]) --last;
-    const int left = area.x + static_cast<int>(first.first - shown);
+    const int left = area.x + first;
     const int right = area.x + last + 1;
     if (!band) {
       bands.push_back({left, y, right - left, 1});
