@@ -26,22 +26,28 @@ bin=$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")
 
 # The program of a revision, built once into the cache; its path goes to stdout.
 build_revision() {
-  local rev commit cache tree
-  commit=$(git -C "$(dirname "$0")" rev-parse --verify "$1^{commit}") || exit 2
+  local repo commit cache tree launcher
+  launcher=$(command -v ccache || true)
+  repo=$(git -C "$(dirname "$0")" rev-parse --show-toplevel) || exit 2
+  commit=$(git -C "$repo" rev-parse --verify "$1^{commit}") || exit 2
   cache=${XDG_CACHE_HOME:-$HOME/.cache}/morvandelsik-bench/$commit
   if [[ ! -x $cache/build/src/morvandelsik ]]; then
     tree=$cache/tree
     rm -rf "$cache" && mkdir -p "$cache"
-    git -C "$(dirname "$0")" archive "$commit" | tar -x -C "$cache" --one-top-level=tree
+    # Checked out through an index of its own: the repository's index and work trees stay as they
+    # are, and files kept out of source archives are there too.
+    GIT_INDEX_FILE=$cache/index git -C "$repo" read-tree "$commit" || exit 2
+    GIT_INDEX_FILE=$cache/index git -C "$repo" checkout-index -a --prefix="$tree/" || exit 2
     echo "building $1 ($commit) into $cache" >&2
-    cmake -S "$tree" -B "$cache/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$cache/build" --target morvandelsik >&2
+    cmake -S "$tree" -B "$cache/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      ${launcher:+-DCMAKE_CXX_COMPILER_LAUNCHER=$launcher} >/dev/null || exit 2
+    cmake --build "$cache/build" --target morvandelsik >&2 || exit 2
   fi
   echo "$cache/build/src/morvandelsik"
 }
 
 base=${MV_BENCH_BASE:-}
-if [[ -n $base && ! -x $base ]]; then base=$(build_revision "$base"); fi
+if [[ -n $base && ! -x $base ]]; then base=$(build_revision "$base") || exit 2; fi
 [[ -n $base ]] && base=$(cd "$(dirname "$base")" && pwd)/$(basename "$base")
 
 if [[ -z ${MV_BENCH_IN_XVFB:-} ]]; then
