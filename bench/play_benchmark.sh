@@ -6,13 +6,14 @@
 #
 #   bench/play_benchmark.sh [BINARY] [RUNS] [STARTS]    BINARY defaults to build/src/morvandelsik
 #   MV_BENCH_SCALE=2 bench/play_benchmark.sh    the window enlarged, as its settings file would have it
-#   MV_BENCH_BASE=HEAD~1 bench/play_benchmark.sh    A/B: the same runs of another build, alternately
+#   MV_BENCH_BASE=main bench/play_benchmark.sh    A/B against another build (default HEAD~1)
 #
 # Figures on a shared machine drift with its load, so a change is judged against the build before
 # it, run alternately with it in the same session: MV_BENCH_BASE names that build, as a program or
-# as a git revision. A revision is built once (the program only) into a cache folder,
-# ${XDG_CACHE_HOME:-~/.cache}/morvandelsik-bench/COMMIT, and the report adds the base's figures
-# and the ratio of each median. Otherwise it builds nothing. The program runs with MORVANDELSIK_STATS=1, which makes it print a line of
+# as a git revision, HEAD~1 unless told otherwise ("none" for no base). A revision is built once
+# (the program only) into a cache folder, ${XDG_CACHE_HOME:-~/.cache}/morvandelsik-bench/COMMIT,
+# and the report adds the base's figures and the ratio of each median. The program itself is
+# never built here. The program runs with MORVANDELSIK_STATS=1, which makes it print a line of
 # figures each time a line arrives on its standard input and once at exit. The game is played by a
 # replay file through --play, in real time in the visible window. The program runs from a copy in a
 # scratch folder, so its settings file and lock never touch the build or the user's own.
@@ -46,7 +47,13 @@ build_revision() {
   echo "$cache/build/src/morvandelsik"
 }
 
-base=${MV_BENCH_BASE:-}
+# The commit before is the base unless another is named; "none" runs the program alone, as does a
+# source tree without its git history.
+base=${MV_BENCH_BASE-HEAD~1}
+[[ $base == none ]] && base=
+if [[ -z ${MV_BENCH_BASE+set} ]] && ! git -C "$(dirname "$0")" rev-parse --verify -q HEAD~1 >/dev/null; then
+  base=
+fi
 if [[ -n $base && ! -x $base ]]; then base=$(build_revision "$base") || exit 2; fi
 [[ -n $base ]] && base=$(cd "$(dirname "$base")" && pwd)/$(basename "$base")
 

@@ -3,6 +3,7 @@
 
 #include "shell/close_on_signal.h"
 #include "shell/command_line.h"
+#include "shell/deferred_icon_style.h"
 #include "shell/main_window.h"
 #include "shell/recorder.h"
 #include "shell/replay_runner.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
   mv::AnswerHelp(argc, argv);
   mv::PrepareToolkit();
   QApplication app(argc, argv);
+  QApplication::setStyle(new mv::DeferredIconStyle);
   QApplication::setApplicationName(QStringLiteral("Morvandelsik"));
   const mv::RunStats stats;  // figures for the benchmarks, only when asked for
   const mv::CommandLine line = mv::ParseCommandLine(QApplication::arguments());
