@@ -6,8 +6,14 @@
 #
 #   bench/play_benchmark.sh [BINARY] [RUNS] [STARTS]    BINARY defaults to build/src/morvandelsik
 #   MV_BENCH_SCALE=2 bench/play_benchmark.sh    the window enlarged, as its settings file would have it
+#   MV_BENCH_BASE=main bench/play_benchmark.sh    A/B against another build (default HEAD~1)
 #
-# It builds nothing. The program runs with MORVANDELSIK_STATS=1, which makes it print a line of
+# Figures on a shared machine drift with its load, so a change is judged against the build before
+# it, run alternately with it in the same session: MV_BENCH_BASE names that build, as a program or
+# as a git revision, HEAD~1 unless told otherwise ("none" for no base). A revision is built once
+# (the program only) into a cache folder, ${XDG_CACHE_HOME:-~/.cache}/morvandelsik-bench/COMMIT,
+# and the report adds the base's figures and the ratio of each median. The program itself is
+# never built here. The program runs with MORVANDELSIK_STATS=1, which makes it print a line of
 # figures each time a line arrives on its standard input and once at exit. The game is played by a
 # replay file through --play, in real time in the visible window. The program runs from a copy in a
 # scratch folder, so its settings file and lock never touch the build or the user's own.
@@ -19,8 +25,41 @@ starts=${3:-10}
 [[ -x $bin ]] || { echo "no program at $bin (build it first)" >&2; exit 2; }
 bin=$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")
 
+# The program of a revision, built once into the cache; its path goes to stdout.
+build_revision() {
+  local repo commit cache tree launcher
+  launcher=$(command -v ccache || true)
+  repo=$(git -C "$(dirname "$0")" rev-parse --show-toplevel) || exit 2
+  commit=$(git -C "$repo" rev-parse --verify "$1^{commit}") || exit 2
+  cache=${XDG_CACHE_HOME:-$HOME/.cache}/morvandelsik-bench/$commit
+  if [[ ! -x $cache/build/src/morvandelsik ]]; then
+    tree=$cache/tree
+    rm -rf "$cache" && mkdir -p "$cache"
+    # Checked out through an index of its own: the repository's index and work trees stay as they
+    # are, and files kept out of source archives are there too.
+    GIT_INDEX_FILE=$cache/index git -C "$repo" read-tree "$commit" || exit 2
+    GIT_INDEX_FILE=$cache/index git -C "$repo" checkout-index -a --prefix="$tree/" || exit 2
+    echo "building $1 ($commit) into $cache" >&2
+    cmake -S "$tree" -B "$cache/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      ${launcher:+-DCMAKE_CXX_COMPILER_LAUNCHER=$launcher} >/dev/null || exit 2
+    cmake --build "$cache/build" --target morvandelsik >&2 || exit 2
+  fi
+  echo "$cache/build/src/morvandelsik"
+}
+
+# The commit before is the base unless another is named; "none" runs the program alone, as does a
+# source tree without its git history.
+base=${MV_BENCH_BASE-HEAD~1}
+[[ $base == none ]] && base=
+if [[ -z ${MV_BENCH_BASE+set} ]] && ! git -C "$(dirname "$0")" rev-parse --verify -q HEAD~1 >/dev/null; then
+  base=
+fi
+if [[ -n $base && ! -x $base ]]; then base=$(build_revision "$base") || exit 2; fi
+[[ -n $base ]] && base=$(cd "$(dirname "$base")" && pwd)/$(basename "$base")
+
 if [[ -z ${MV_BENCH_IN_XVFB:-} ]]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" env MV_BENCH_IN_XVFB=1 bash "$0" "$bin" "$runs" "$starts"
+  exec xvfb-run -a -s "-screen 0 1024x768x24" \
+    env MV_BENCH_IN_XVFB=1 MV_BENCH_BASE="$base" bash "$0" "$bin" "$runs" "$starts"
 fi
 
 # The timeline of one run, in milliseconds from the launch. The replay's clock starts a little
@@ -84,30 +123,32 @@ ask_for_figures() {
 }
 
 # Figures of one phase from two lines of the program: per second of the phase. Each request wakes
-# the program once; that wakeup is taken off.
+# the program once; that wakeup is taken off. The processor and wakeup figures also go to the
+# figures file, as "LABEL KEY VALUE" lines, for the summary.
 phase() {
-  awk -v name="$1" -v a="$2" -v b="$3" '
+  awk -v name="$1" -v key="$2" -v label="$label" -v out="$work/figures" -v a="$3" -v b="$4" '
     function field(line, key,   n, i, kv) {
       n = split(line, kv, " ")
       for (i = 1; i <= n; i++) if (index(kv[i], key "=") == 1) return substr(kv[i], length(key) + 2)
     }
     BEGIN {
       s = (field(b, "at_ms") - field(a, "at_ms")) / 1000
+      cpu = (field(b, "cpu_ms") - field(a, "cpu_ms")) / s / 10
+      wakeups = (field(b, "all_wakeups") - field(a, "all_wakeups") - 1) / s
       printf "%-14s %6.1f s  cpu %6.3f %% of a core  passes %6.2f/s  wakeups %6.2f/s  (all threads %6.2f/s)\n",
-        name, s, (field(b, "cpu_ms") - field(a, "cpu_ms")) / s / 10,
-        (field(b, "passes") - field(a, "passes")) / s,
-        (field(b, "wakeups") - field(a, "wakeups") - 1) / s,
-        (field(b, "all_wakeups") - field(a, "all_wakeups") - 1) / s
+        name, s, cpu, (field(b, "passes") - field(a, "passes")) / s,
+        (field(b, "wakeups") - field(a, "wakeups") - 1) / s, wakeups
+      printf "%s %s_cpu %.4f\n%s %s_wakeups %.2f\n", label, key, cpu, label, key, wakeups >>out
     }'
 }
 
-# A scratch folder with a copy of the program beside its sounds, a runtime and a config folder.
+# A scratch folder with a copy of a program beside its sounds, a runtime and a config folder.
 prepare() {
-  local dir=$1 src waves
+  local dir=$1 program=$2 src waves
   mkdir -p "$dir/app" "$dir/runtime" "$dir/config"
   chmod 700 "$dir/runtime"
-  cp "$bin" "$dir/app/morvandelsik"
-  src=$(dirname "$bin")
+  cp "$program" "$dir/app/morvandelsik"
+  src=$(dirname "$program")
   for waves in "$src/WAVE" "$src/../share/morvandelsik/WAVE"; do
     [[ -d $waves ]] && { ln -s "$(cd "$waves" && pwd)" "$dir/app/WAVE"; break; }
   done
@@ -122,27 +163,20 @@ run_program() {
     exec "$dir/app/morvandelsik" "$@"
 }
 
-# The time to the first frame, over many starts: each start shows the window and closes it.
-startups() {
-  local dir=$work/starts i pid
-  prepare "$dir"
-  local -a times=()
-  for ((i = 0; i < starts; i++)); do
-    run_program "$dir" </dev/null 2>"$dir/stderr" &
-    pid=$!
-    sleep 1
-    kill "$pid" && wait "$pid" || true
-    times+=("$(grep -o 'first_paint_ms=[0-9.]*' "$dir/stderr" | cut -d= -f2)")
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk -v n="$starts" '
-    { t[NR] = $1 }
-    END { printf "first frame over %d starts: min %.0f ms, median %.0f ms, max %.0f ms\n",
-          n, t[1], (t[int((NR + 1) / 2)] + t[int(NR / 2) + 1]) / 2, t[NR] }'
+# One start of a program to its first frame: it shows the window and is closed.
+one_start() {
+  local dir=$work/starts-$label pid
+  [[ -d $dir ]] || prepare "$dir" "$1"
+  run_program "$dir" </dev/null 2>"$dir/stderr" &
+  pid=$!
+  sleep 1
+  kill "$pid" && wait "$pid" || true
+  echo "$label first_frame $(grep -o 'first_paint_ms=[0-9.]*' "$dir/stderr" | cut -d= -f2)" >>"$work/figures"
 }
 
 one_run() {
-  local dir=$work/run$1
-  prepare "$dir"
+  local dir=$work/run$1-$label
+  prepare "$dir" "$2"
   mkfifo "$dir/requests"
   exec 3<>"$dir/requests"
   write_replay "$dir/game.replay"
@@ -160,20 +194,58 @@ one_run() {
 
   mapfile -t lines < <(grep '^morvandelsik-stats ' "$dir/stderr")
   if ((${#lines[@]} < 7)); then
-    echo "run $1: expected 7 lines of figures, got ${#lines[@]}:" >&2
+    echo "run $1 ($label): expected 7 lines of figures, got ${#lines[@]}:" >&2
     cat "$dir/stderr" >&2
     return 1
   fi
-  echo "run $1"
-  phase "before a game" "${lines[0]}" "${lines[1]}"
-  phase "playing" "${lines[2]}" "${lines[3]}"
-  phase "after a game" "${lines[4]}" "${lines[5]}"
-  awk '{ for (i = 1; i <= NF; i++) { split($i, kv, "="); v[kv[1]] = kv[2] } }
+  echo "run $1 ($label)"
+  phase "before a game" idle "${lines[0]}" "${lines[1]}"
+  phase "playing" play "${lines[2]}" "${lines[3]}"
+  phase "after a game" after "${lines[4]}" "${lines[5]}"
+  awk -v label="$label" -v out="$work/figures" '
+       { for (i = 1; i <= NF; i++) { split($i, kv, "="); v[kv[1]] = kv[2] } }
        END { printf "%-14s first frame %.0f ms after the process started; peak RSS %.1f MB\n",
-             "", v["first_paint_ms"], v["vmhwm_kb"] / 1024 }' <<<"${lines[6]}"
+             "", v["first_paint_ms"], v["vmhwm_kb"] / 1024
+             printf "%s peak_rss_mb %.2f\n", label, v["vmhwm_kb"] / 1024 >>out }' <<<"${lines[6]}"
 }
 
+# Median of every figure per program; with a base, the base's beside it and the ratio new / base.
+summary() {
+  sort -k2,2 -k1,1 -k3,3g "$work/figures" | awk -v ab="${base:+1}" '
+    { n = ++count[$1 " " $2]; value[$1 " " $2, n] = $3; keys[$2] = 1 }
+    function median(k,   n) {
+      n = count[k]
+      return n ? (value[k, int((n + 1) / 2)] + value[k, int(n / 2) + 1]) / 2 : -1
+    }
+    END {
+      printf "\n%-18s %10s", "median of", "new"
+      if (ab) printf " %10s %8s", "base", "new/base"
+      printf "\n"
+      split("idle_cpu play_cpu after_cpu idle_wakeups play_wakeups after_wakeups first_frame peak_rss_mb", order, " ")
+      for (i = 1; i in order; i++) {
+        k = order[i]
+        if (!(k in keys)) continue
+        printf "%-18s %10.3f", k, median("new " k)
+        if (ab) {
+          b = median("base " k)
+          printf " %10.3f %8s", b, (b > 0 ? sprintf("%.2f", median("new " k) / b) : "-")
+        }
+        printf "\n"
+      }
+    }'
+}
+
+: >"$work/figures"
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
 echo "program: $bin${MV_BENCH_SCALE:+ at scale $MV_BENCH_SCALE}"
-for ((r = 1; r <= runs; r++)); do one_run "$r"; done
-((starts > 0)) && startups
+if [[ -n $base ]]; then echo "base:    $base (run alternately with the program)"; fi
+# With a base, each run and each start of the program is followed by one of the base.
+for ((r = 1; r <= runs; r++)); do
+  label=new one_run "$r" "$bin"
+  if [[ -n $base ]]; then label=base one_run "$r" "$base"; fi
+done
+for ((i = 0; i < starts; i++)); do
+  label=new one_start "$bin"
+  if [[ -n $base ]]; then label=base one_start "$base"; fi
+done
+summary

@@ -1,6 +1,8 @@
 #include "shell/client_view.h"
 
+#include <QBackingStore>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
@@ -9,30 +11,23 @@ namespace mv {
 
 namespace {
 
-// A rectangle of the game's picture with every pixel repeated factor times each way. At factor 1
-// the image only points into the picture, which outlives the paint: most frames of a game are
-// painted so, and copying them would be the largest cost of a frame.
-QImage Enlarge(const Surface& s, const QRect& area, int factor) {
-  const std::uint32_t* pixels = s.Pixels().data();
-  if (factor == 1)
-    return QImage(reinterpret_cast<const uchar*>(pixels + area.top() * s.Width() + area.left()),
-                  area.width(), area.height(), s.Width() * 4, QImage::Format_RGB32);
-  const int width = area.width() * factor;
-  QImage out(width, area.height() * factor, QImage::Format_RGB32);
-  const auto line = [&out](int y) { return reinterpret_cast<std::uint32_t*>(out.scanLine(y)); };
-  for (int y = 0; y < area.height(); ++y) {
-    const std::uint32_t* from = pixels + (area.top() + y) * s.Width() + area.left();
-    std::uint32_t* first = line(y * factor);
-    for (int x = 0; x < area.width(); ++x) std::fill_n(first + x * factor, factor, from[x]);
-    // The other lines of the block are copies of the first.
-    for (int k = 1; k < factor; ++k) std::copy_n(first, width, line(y * factor + k));
-  }
-  return out;
+PixelRect ToPixels(const QRect& r) {
+  return {r.x(), r.y(), r.width(), r.height()};
+}
+
+QRect FromPixels(const PixelRect& r) {
+  return QRect(r.x, r.y, r.w, r.h);
 }
 
 }  // namespace
 
-ClientView::ClientView(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
+ClientView::ClientView(Game& game, QWidget* parent)
+    : QWidget(parent),
+      game_(game),
+      shown_(game.Client.Width(), game.Client.Height()),
+      // The picture is painted straight from the game's memory, which outlives the view.
+      picture_(reinterpret_cast<uchar*>(game.Client.Pixels().data()), game.Client.Width(),
+               game.Client.Height(), game.Client.Width() * 4, QImage::Format_RGB32) {
   setFixedSize(PictureSize());
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -43,10 +38,7 @@ QSize ClientView::PictureSize() const {
 }
 
 QImage ClientView::Picture() const {
-  const Surface& c = game_.Client;
-  QImage img(reinterpret_cast<const uchar*>(c.Pixels().data()), c.Width(), c.Height(),
-             c.Width() * 4, QImage::Format_RGB32);
-  return img.copy();
+  return picture_.copy();
 }
 
 void ClientView::SetScale(int scale) {
@@ -60,7 +52,33 @@ PixelFit ClientView::Fit(qreal ratio) const {
 }
 
 void ClientView::Refresh(const QRect& game) {
-  update(Fit().LogicalRect(game));
+  const PixelFit fit = Fit();
+  for (const PixelRect& r : shown_.Changes(game_.Client, ToPixels(game)))
+    update(fit.LogicalRect(FromPixels(r)));
+}
+
+const QImage& ClientView::Blocks(int factor, const QRect& area) {
+  if (factor == 1) return picture_;
+  if (enlarged_.size() != PictureSize() * factor)
+    enlarged_ = QImage(PictureSize() * factor, QImage::Format_RGB32);
+  const Surface& s = game_.Client;
+  const auto line = [this](int y) { return reinterpret_cast<std::uint32_t*>(enlarged_.scanLine(y)); };
+  const int width = area.width() * factor;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const std::uint32_t* from = s.Pixels().data() + y * s.Width() + area.left();
+    std::uint32_t* first = line(y * factor) + area.left() * factor;
+    for (int x = 0; x < area.width(); ++x) std::fill_n(first + x * factor, factor, from[x]);
+    // The other lines of the block are copies of the first.
+    for (int k = 1; k < factor; ++k)
+      std::copy_n(first, width, line(y * factor + k) + area.left() * factor);
+  }
+  return enlarged_;
+}
+
+bool ClientView::PaintsOnScreen(QPainter& painter) {
+  QBackingStore* store = backingStore();
+  const QPaintEngine* engine = painter.paintEngine();
+  return store && engine && engine->paintDevice() == store->paintDevice();
 }
 
 // The painter's own scale to device pixels decides the ratio: a render into an image of another
@@ -70,12 +88,17 @@ void ClientView::paintEvent(QPaintEvent* event) {
   const PixelFit fit = Fit(painter.deviceTransform().m11());
   const QRect whole(QPoint(0, 0), PictureSize());
   if (fit.LogicalRect(whole) != rect()) painter.fillRect(event->rect(), Qt::black);
-  const QRect area = fit.GameRect(event->rect()) & whole;
-  if (area.isEmpty()) return;
-  QImage blocks = Enlarge(game_.Client, area, fit.factor);
-  // One image pixel to one device pixel: the painter copies it without any resampling.
-  blocks.setDevicePixelRatio(fit.ratio);
-  painter.drawImage(fit.LogicalAt(area.topLeft()), blocks);
+  const bool onScreen = PaintsOnScreen(painter);
+  for (const QRect& r : event->region()) {
+    const QRect area = fit.GameRect(r) & whole;
+    if (area.isEmpty()) continue;
+    const QRect source(area.topLeft() * fit.factor, area.size() * fit.factor);
+    // One image pixel to one device pixel: the painter copies it without any resampling.
+    const QRectF target(fit.LogicalAt(area.topLeft()), QSizeF(source.size()) / fit.ratio);
+    painter.drawImage(target, Blocks(fit.factor, area), source);
+    // Pixels whose blocks the clip cut are not known to be on the screen; they are shown again.
+    if (onScreen && r.contains(fit.LogicalRect(area))) shown_.Record(game_.Client, ToPixels(area));
+  }
 }
 
 QRect ClientView::PanelRect(int panel) const {

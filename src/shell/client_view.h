@@ -9,6 +9,7 @@
 
 #include "game/game.h"
 #include "shell/pixel_scale.h"
+#include "view/shown_picture.h"
 
 namespace mv {
 
@@ -21,7 +22,8 @@ class ClientView : public QWidget {
   // 1 to 4: the client area becomes that many times the picture's size each way.
   void SetScale(int scale);
   int Scale() const { return scale_; }
-  // Shows again a rectangle of the game's picture, given in the game's pixels.
+  // Shows again a rectangle of the game's picture, given in the game's pixels: only the pixels in
+  // it that differ from what the window shows are repainted.
   void Refresh(const QRect& game);
   // The panel under a point of the game's picture and the point in the panel's pixels; -1 for none.
   int PanelAt(QPoint p, QPoint* local) const;
@@ -45,7 +47,14 @@ class ClientView : public QWidget {
   QSize PictureSize() const;
   PixelFit Fit(qreal ratio) const;
   PixelFit Fit() const { return Fit(devicePixelRatioF()); }
+  // The game's picture with every pixel a block of factor x factor, up to date inside `area`.
+  const QImage& Blocks(int factor, const QRect& area);
+  // Whether the painter draws into the window's own picture (not into an image made from it).
+  bool PaintsOnScreen(QPainter& painter);
   Game& game_;
+  ShownPicture shown_;
+  QImage picture_;  // the game's picture, over its own memory
+  QImage enlarged_;  // at a larger scale: its blocks, kept between paints
   int scale_ = 1;
   int pressedPanel_ = -1;
   std::array<QString, 7> tips_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shell/frame_pacing.h"
+
 namespace mv {
 
 namespace {
@@ -85,6 +87,8 @@ void LoopDriver::Wake() {
   else
     platform_.AdvanceTo(target_);
   RunDueNow();
+  // The timer came at the end of the display frame: what fell due since runs now, at its own ticks.
+  RunUpTo(platform_.Wall());
   Plan();
 }
 
@@ -114,7 +118,10 @@ void LoopDriver::Plan() {
   // after a synchronous sound that no device played, or that the device cut short.
   const std::int32_t ahead = static_cast<std::int32_t>(game_.Os.Tick() - platform_.Wall());
   const std::int64_t wait = static_cast<std::int64_t>(*due) + std::max<std::int32_t>(ahead, 0);
-  timer_.start(static_cast<int>(std::clamp<std::int64_t>(wait, 0, 1 << 30)));
+  // Whatever else falls due before the frame ends shares the wakeup.
+  const std::int64_t wall = platform_.Wall();
+  const std::int64_t toFrameEnd = FrameEnd(wall + wait) - wall;
+  timer_.start(static_cast<int>(std::clamp<std::int64_t>(toFrameEnd, 0, 1 << 30)));
 }
 
 }  // namespace mv

@@ -3,12 +3,14 @@
 
 #include "shell/close_on_signal.h"
 #include "shell/command_line.h"
+#include "shell/deferred_icon_style.h"
 #include "shell/main_window.h"
 #include "shell/recorder.h"
 #include "shell/replay_runner.h"
 #include "shell/run_stats.h"
 #include "shell/screenshot.h"
 #include "shell/single_instance.h"
+#include "shell/toolkit_setup.h"
 #include "shell/window_system.h"
 
 int main(int argc, char* argv[]) {
@@ -18,8 +20,10 @@ int main(int argc, char* argv[]) {
   if (!parsed.line) return mv::Give(parsed.answer);
   const mv::CommandLine& line = *parsed.line;
   if (!mv::PrepareWindowSystem(line)) return mv::kStatusFailed;
+  mv::PrepareToolkit();
 
   QApplication app(argc, argv);
+  QApplication::setStyle(new mv::DeferredIconStyle);
   QApplication::setApplicationName(QStringLiteral("Morvandelsik"));
   // Ties the window to its menu entry, for the desktop's start-up feedback and task bar.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.morvandelsik.Morvandelsik"));

@@ -12,6 +12,7 @@
 
 #include "game/scenario.h"
 #include "shell/atomic_save.h"
+#include "shell/frame_pacing.h"
 #include "shell/version_dialog.h"
 
 namespace mv {
@@ -209,12 +210,14 @@ void ReplayRunner::StartRealTime() {
   QTimer::singleShot(0, this, &ReplayRunner::Pace);
 }
 
-// Steps while the wall clock has reached the next moment, then sleeps until the following one.
+// Steps while the wall clock has reached the next moment, then sleeps until the end of the display
+// frame that holds the following one.
 void ReplayRunner::Pace() {
   while (!Done()) {
     const std::uint32_t eventAt = replay_.tick0 + replay_.events[next_].time;
     const std::uint32_t next = PassBefore(eventAt).value_or(eventAt);
-    const std::int64_t wait = static_cast<std::int32_t>(next - replay_.tick0) - wall_.elapsed();
+    const std::int64_t wait =
+        FrameEnd(static_cast<std::int32_t>(next - replay_.tick0)) - wall_.elapsed();
     if (wait > 0) {
       timer_.start(static_cast<int>(wait));
       return;

@@ -1,5 +1,8 @@
 #include "shell/sprite_loader.h"
 
+#include <QImageReader>
+#include <QPixmap>
+
 // The pictures are compiled into the shell library; a static library's resources are linked in
 // only when something refers to them, which this does.
 static void InitArtworkResources() {
@@ -22,9 +25,13 @@ void CopyInto(const QImage& source, Surface& s) {
   s.StorePicture();
 }
 
+// The artwork is PNG throughout: told so, the reader does not load every image plug-in to ask
+// each whether it knows the contents.
 QImage Resource(const QString& name) {
   InitArtworkResources();
-  return QImage(":/" + name);
+  QImageReader reader(":/" + name, "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
 }
 }  // namespace
 
@@ -46,10 +53,10 @@ void LoadArtwork(Game& game) {
 }
 
 QIcon WindowIcon() {
-  InitArtworkResources();
   QIcon icon;
   // The title bar, the task bar and the window switcher each take the nearest size.
-  for (int size : {16, 32, 48, 256}) icon.addFile(QStringLiteral(":/icon%1.png").arg(size));
+  for (int size : {16, 32, 48, 256})
+    icon.addPixmap(QPixmap::fromImage(Resource(QStringLiteral("icon%1.png").arg(size))));
   return icon;
 }
 
