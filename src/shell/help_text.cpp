@@ -15,10 +15,15 @@ const Line kKeys[] = {
     {"Left, Right", "move the cursor"},
     {"Space", "throw the waiting block"},
     {"B", "set off the bomb (needs a power level)"},
+    {"P, Pause", "pause the game, and go on with it"},
+    {"Ctrl+N", "start a game"},
+    {"Ctrl+Q", "quit"},
+    {"Ctrl+H", "the ten best games"},
     {"F1", "how to play, in a window beside the game"},
     {"Ctrl+Plus", "a larger window, its pixels crisp"},
     {"Ctrl+Minus", "a smaller window"},
     {"Ctrl+0", "the window at its own size"},
+    {"Gamepad", "D-pad, stick: move; south: throw; west, east: bomb; Start: pause"},
 };
 
 // The buttons at the bottom of the window, from left to right, and the crown under the score.

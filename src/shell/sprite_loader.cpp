@@ -1,5 +1,6 @@
 #include "shell/sprite_loader.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QPixmap>
 
@@ -27,9 +28,12 @@ void CopyInto(const QImage& source, Surface& s) {
 
 // The artwork is PNG throughout: told so, the reader does not load every image plug-in to ask
 // each whether it knows the contents.
+// Sprites that are drawn at start-up or are plain colour have no picture: nothing to read.
 QImage Resource(const QString& name) {
   InitArtworkResources();
-  QImageReader reader(":/" + name, "png");
+  const QString path = ":/" + name;
+  if (!QFile::exists(path)) return {};
+  QImageReader reader(path, "png");
   reader.setAutoDetectImageFormat(false);
   return reader.read();
 }
@@ -44,7 +48,7 @@ QImage BackgroundImage() {
 }
 
 void LoadArtwork(Game& game) {
-  for (int n = 0; n < 85; ++n) {
+  for (int n = 0; n < sprite::kCount; ++n) {
     const QImage img = SpriteImage(n);
     if (!img.isNull()) CopyInto(img, game.Picture2[n]);
   }
