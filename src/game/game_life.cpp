@@ -81,7 +81,7 @@ void Game::NewGame() {
   DrawPauseButton(*this, sprite::kPauseReady);
   Refresh(Picture3[panel::kControlBar]);
 
-  CursorFrame = 25;
+  CursorFrame = kCursorFirst;
   CursorCol = 4;
   LandRow = 1;
   ColumnFull = 0;

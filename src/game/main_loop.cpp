@@ -56,7 +56,7 @@ void Game::Heartbeat() {
     if (BombActive == 1) ++BombStep;
   }
   ComposeView();
-  CursorFrame = CursorFrame >= 28 ? 25 : CursorFrame + 1;
+  CursorFrame = CursorFrame >= kCursorLast ? kCursorFirst : CursorFrame + 1;
   if (PulseLevel == PulseFloor || PulseLevel == 255) PulseStep = -PulseStep;
   PulseLevel -= PulseStep;
 }

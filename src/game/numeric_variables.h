@@ -46,7 +46,7 @@ constexpr std::int32_t kCounterHigh = 1'000'000'000;
   X(Aborted, 0, 1)                                 \
   X(InPlay, 0, 1)                                  \
   X(OverRow, 0, 2 * kRows + 2)                     \
-  X(CursorFrame, 25, 28)                           \
+  X(CursorFrame, kCursorFirst, kCursorLast)        \
   X(PulseLevel, 0, 255)                            \
   X(PulseFloor, 90, 135)                           \
   X(PulseStep, -15, 15)                            \
