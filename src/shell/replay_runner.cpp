@@ -147,8 +147,10 @@ void ReplayRunner::Apply(const ReplayEvent& e) {
       QByteArray png;
       QBuffer buffer(&png);
       buffer.open(QIODevice::WriteOnly);
-      window_.ClientPicture().save(&buffer, "PNG");
-      WriteFile(e, png);
+      if (window_.ClientPicture().save(&buffer, "PNG"))
+        WriteFile(e, png);
+      else
+        Fail(e, QStringLiteral("cannot encode the picture"));
       break;
     }
     case Kind::Dump:
@@ -181,11 +183,17 @@ void ReplayRunner::SendKey(QObject* target, int vk) {
 // A picture or dump replaces only a regular file of its name, never a link, a device or a
 // folder, and never leaves a part of itself behind.
 void ReplayRunner::WriteFile(const ReplayEvent& e, const QByteArray& data) {
-  const QString path = QDir(outDir_).filePath(QString::fromStdString(e.file));
   QString error;
-  if (SaveAtomically(path, data, {}, &error)) return;
-  std::fprintf(stderr, "morvandelsik: line %d: cannot write %s: %s\n", e.line, qPrintable(path),
-               qPrintable(error));
+  if (!SaveAtomically(OutputPath(e), data, {}, &error)) Fail(e, error);
+}
+
+QString ReplayRunner::OutputPath(const ReplayEvent& e) const {
+  return QDir(outDir_).filePath(QString::fromStdString(e.file));
+}
+
+void ReplayRunner::Fail(const ReplayEvent& e, const QString& error) {
+  std::fprintf(stderr, "morvandelsik: line %d: cannot write %s: %s\n", e.line,
+               qPrintable(OutputPath(e)), qPrintable(error));
   status_ = 1;
 }
 

@@ -61,6 +61,9 @@ class ReplayRunner : public QObject, private Timeline {
   void Apply(const ReplayEvent& e);
   void SendKey(QObject* target, int vk);
   void WriteFile(const ReplayEvent& e, const QByteArray& data);
+  QString OutputPath(const ReplayEvent& e) const;
+  // A picture or dump of the file could not be made: the run ends with status 1.
+  void Fail(const ReplayEvent& e, const QString& error);
   void Pace();
 
   MainWindow& window_;
