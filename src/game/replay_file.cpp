@@ -281,7 +281,9 @@ std::int32_t CellOfLetter(char c) {
 
 const char* MenuName(MenuItem item) { return kMenuNames[static_cast<int>(item)]; }
 
-const char* MouseName(MouseAction action) { return kMouseNames[static_cast<int>(action)]; }
+const char* MouseName(MouseAction action) {
+  return kMouseNames[static_cast<int>(action)];
+}
 
 std::optional<MouseAction> MouseOfName(const std::string& name) {
   for (int i = 0; i < 3; ++i)

@@ -7,7 +7,7 @@ namespace mv {
 namespace {
 
 const std::array<std::string, kSounds> kFiles = {
-    "WAVE\\CLICK.WAV", "WAVE\\GAMEOVER.WAV", "WAVE\\SET.WAV",     "WAVE\\SLIDE.WAV",
+    "WAVE\\CLICK.WAV", "WAVE\\GAMEOVER.WAV", "WAVE\\SET.WAV",      "WAVE\\SLIDE.WAV",
     "WAVE\\FALL.WAV",  "WAVE\\FALL2.WAV",    "WAVE\\COMPLETE.WAV", "WAVE\\POWERUP.WAV",
     "WAVE\\CHAIN.WAV", "WAVE\\BREAK.WAV"};
 

@@ -54,7 +54,9 @@ class MainWindow : public QMainWindow, private QtPlatform::Listener {
   // Runs a menu command as a click on the item does; a disabled item does nothing.
   void Command(MenuItem item);
   // A panel's mouse event, as the client area reports it.
-  void PanelMouse(MouseAction action, int panel, int x, int y) { OnPanelMouse(action, panel, x, y); }
+  void PanelMouse(MouseAction action, int panel, int x, int y) {
+    OnPanelMouse(action, panel, x, y);
+  }
   SoundPlayer& sound() { return player_; }
   Gamepad& gamepad() { return gamepad_; }
   // The table of the ten best games and its window (Ctrl+H), which opens without holding the game.
@@ -125,7 +127,9 @@ class MainWindow : public QMainWindow, private QtPlatform::Listener {
 
   // What the game asks of the window through its platform.
   void PlayGameSound(Sound sound, SoundMode mode) override;
-  void GameSoundRequested(Sound sound, SoundMode mode) override { emit SoundRequested(sound, mode); }
+  void GameSoundRequested(Sound sound, SoundMode mode) override {
+    emit SoundRequested(sound, mode);
+  }
   void RefreshClient(int x, int y, int w, int h) override;
   void MenuStateChanged(MenuItem item) override { SyncMenu(item); }
   void UnloadRequested() override { close(); }

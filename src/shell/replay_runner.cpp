@@ -72,8 +72,9 @@ ReplayRunner::ReplayRunner(MainWindow& window, Replay replay, QString outDir)
   };
   // Playback writes the settings only where the file closes the window, as closing it does.
   window_.SetWatchingRecording(true);
-  connect(&window_, &MainWindow::SoundRequested, this,
-          [this](Sound sound, SoundMode mode) { sounds_.push_back({now_, sound, mode}); });
+  connect(&window_, &MainWindow::SoundRequested, this, [this](Sound sound, SoundMode mode) {
+    sounds_.push_back({now_, sound, mode});
+  });
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, &ReplayRunner::Pace);
 }

@@ -107,7 +107,8 @@ TEST(Slide, DoubleArrowPushesAgainOnTheRowItFellTo) {
     EXPECT_EQ(SoundTicks(s, Sound::Slide), powerUp ? Ticks{} : Ticks{landed + 30});
     EXPECT_EQ(SoundTicks(s, Sound::Fall), powerUp ? Ticks{} : Ticks{landed + 210});
     EXPECT_TRUE(SoundTicks(s, Sound::Fall2).empty());
-    EXPECT_EQ(SoundTicks(s, Sound::Set).size(), powerUp ? 0u : 1u) << "the shrink's end is silent too";
+    EXPECT_EQ(SoundTicks(s, Sound::Set).size(), powerUp ? 0u : 1u)
+        << "the shrink's end is silent too";
   }
 }
 
