@@ -21,9 +21,9 @@ class SoundPlayer {
 
   // Decodes every wave file of the game found in the first of the folders that holds a WAVE
   // folder, so that no sound lags the first time. Only regular files are opened, so that a FIFO
-  // cannot hold the start. The device is not opened yet: SDL's audio
-  // threads wake many times a second for as long as it is, so it is opened at the first sound and
-  // closed again once no sound has been asked for a while.
+  // cannot hold the start; what cannot be loaded is named in the files log. The device is not
+  // opened yet: SDL's audio threads wake many times a second for as long as it is, so it is opened
+  // at the first sound and closed again once no sound has been asked for a while.
   void Load(const std::vector<std::string>& folders);
   // A synchronous sound returns when it has finished, or at once when a signal has asked the
   // program to end. A new sound replaces the one playing. Without a device or without the file
