@@ -12,7 +12,7 @@ class QuietPlatform : public Platform {
  public:
   std::uint32_t Tick() override { return 1000; }
   std::int16_t KeyState(int) override { return 0; }
-  void PlaySound(const std::string&, int) override {}
+  void PlaySound(Sound, SoundMode) override {}
 };
 
 struct Well {

@@ -73,7 +73,7 @@ void Game::DrawBomb() {
     EndBomb();
     return;
   }
-  if (BombStep == 1 || BombStep == 11 || BombStep == 21) PlaySe(kChainWav, 0);
+  if (BombStep == 1 || BombStep == 11 || BombStep == 21) PlaySe(Sound::Chain, SoundMode::Async);
   const Outlines outlines = OutlinesOf(BombStep);
   for (int i = 0; i < outlines.count; ++i) InkOutline(*this, outlines.at[i]);
 }

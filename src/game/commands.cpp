@@ -5,11 +5,10 @@
 
 namespace mv {
 
-void Game::PlaySe(const std::string& name, int mode) {
-  Os.SoundRequested(name, mode);
+void Game::PlaySe(Sound sound, SoundMode mode) {
+  Os.SoundRequested(sound, mode);
   if (!MenuIsChecked(MenuItem::SE)) return;
-  if (mode != 0 && mode != 1) return;
-  Os.PlaySound(name, mode);
+  Os.PlaySound(sound, mode);
 }
 
 void Game::SetMenuEnabled(MenuItem item, bool on) {
@@ -55,13 +54,13 @@ void Game::StartTrigger() {
 
 void Game::StopTrigger() {
   Aborted = 1;
-  PlaySe(kClickWav, 0);
+  PlaySe(Sound::Click, SoundMode::Async);
   GameOver = 1;
   EndGame();
 }
 
 void Game::PauseTrigger() {
-  PlaySe(kClickWav, 0);
+  PlaySe(Sound::Click, SoundMode::Async);
   Paused = 1 - Paused;
   ApplyPause();
 }
@@ -85,7 +84,7 @@ void Game::MenuClick(MenuItem item) {
 
 void Game::MouseDown(int panel, int x, int /*y*/) {
   if (panel == panel::kHighScoreButton) {
-    PlaySe(kClickWav, 0);
+    PlaySe(Sound::Click, SoundMode::Async);
     TransparentDraw(Picture3[panel::kHighScoreButton], 0, 0, 33, 19, sprite::kCrownPressed,
                     sprite::kButtonMask);
     Refresh(Picture3[panel::kHighScoreButton]);
@@ -101,7 +100,7 @@ void Game::MouseDown(int panel, int x, int /*y*/) {
     if (GameOver == 0) {
       StopTrigger();
     } else {
-      PlaySe(kClickWav, 1);
+      PlaySe(Sound::Click, SoundMode::Sync);
       Os.Unload();
     }
   } else if (x >= 33 && x <= 117) {
@@ -135,7 +134,7 @@ std::string Game::ToolTip(int panel, int x) const {
 
 void Game::HiddenKey() {
   if (GameOver != 0) return;
-  PlaySe(kPowerUpWav, 0);
+  PlaySe(Sound::PowerUp, SoundMode::Async);
   PowerLevel = 9;
   PowerPeak = PowerLevel;
 }

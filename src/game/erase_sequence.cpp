@@ -74,8 +74,8 @@ void ResolveErase(Game& g) {
       if (g.EraseMark[r][c] == 1) g.Board[r][c] = kEmpty;
   g.CompactBoard();
   g.DrawBoardLayer();
-  if (g.FallCount == 1) g.PlaySe(kFallWav, 0);
-  if (g.FallCount >= 2) g.PlaySe(kFall2Wav, 0);
+  if (g.FallCount == 1) g.PlaySe(Sound::Fall, SoundMode::Async);
+  if (g.FallCount >= 2) g.PlaySe(Sound::Fall2, SoundMode::Async);
   g.FindLandRow();
   ++g.Chain;
   g.FindRuns();
@@ -89,7 +89,7 @@ void ResolveErase(Game& g) {
 }  // namespace
 
 void Game::EraseTick() {
-  if (EraseStep == 1) PlaySe(kCompleteWav, 0);
+  if (EraseStep == 1) PlaySe(Sound::Complete, SoundMode::Async);
   DrawEraseFrame(*this);
   ComposeView();
   if (EraseStep >= 1 && EraseStep < kClearStep) {

@@ -25,18 +25,6 @@ struct Popup {
   i32 Points = 0;
 };
 
-// Sound names, relative to the program folder.
-inline const std::string kClickWav = "WAVE\\CLICK.WAV";
-inline const std::string kGameOverWav = "WAVE\\GAMEOVER.WAV";
-inline const std::string kSetWav = "WAVE\\SET.WAV";
-inline const std::string kSlideWav = "WAVE\\SLIDE.WAV";
-inline const std::string kFallWav = "WAVE\\FALL.WAV";
-inline const std::string kFall2Wav = "WAVE\\FALL2.WAV";
-inline const std::string kCompleteWav = "WAVE\\COMPLETE.WAV";
-inline const std::string kPowerUpWav = "WAVE\\POWERUP.WAV";
-inline const std::string kChainWav = "WAVE\\CHAIN.WAV";
-inline const std::string kBreakWav = "WAVE\\BREAK.WAV";
-
 constexpr i32 kScoreCap = 99999999;
 
 // Where the life of a game stands, as the window's menus and buttons see it. Idle is before the
@@ -293,7 +281,7 @@ class Game {
   void DrawCountdownDigits(i32 t);
 
   // ---- Shell-facing commands (commands.cpp) ----
-  void PlaySe(const std::string& name, int mode);
+  void PlaySe(Sound sound, SoundMode mode);
   void SetMenuEnabled(MenuItem item, bool on);
   void SetMenuChecked(MenuItem item, bool on);
   bool MenuIsEnabled(MenuItem item) const { return MenuEnabled[static_cast<int>(item)]; }

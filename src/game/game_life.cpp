@@ -40,7 +40,7 @@ void BreakRow(Game& g, int r) {
   for (int c = 1; c <= kCols; ++c) {
     if (g.Board[r][c] == kEmpty) continue;
     if (g.BreakFrame == kFirstBreakFrame && !sounded) {
-      g.PlaySe(kBreakWav, 0);
+      g.PlaySe(Sound::Break, SoundMode::Async);
       sounded = true;
     }
     Surface& view = g.Picture1[layer::kView];
@@ -72,7 +72,7 @@ GamePhase Game::Phase() const {
 }
 
 void Game::NewGame() {
-  PlaySe(kClickWav, 0);
+  PlaySe(Sound::Click, SoundMode::Async);
   Timer1Enabled = false;
   Picture1[layer::kView].Clear();
   Picture1[layer::kBoard].Clear();
@@ -212,8 +212,8 @@ void Game::EndGame() {
   Os.GameEnded();
   OverTop = TopOfStack(*this);
   OverRow = 1;
-  PlaySe(kGameOverWav, 1);
-  PlaySe(kClickWav, 1);
+  PlaySe(Sound::GameOver, SoundMode::Sync);
+  PlaySe(Sound::Click, SoundMode::Sync);
   DrawStartButton(*this, sprite::kStartRaised);
   DrawPauseButton(*this, sprite::kPauseDisabled);
   Refresh(Picture3[panel::kControlBar]);

@@ -82,7 +82,7 @@ void FinishPowerUp(Game& g) {
 void PowerUpTick(Game& g) {
   const i32 step = g.PowerUpStep;
   if (step == 1) {
-    g.PlaySe(kPowerUpWav, 0);
+    g.PlaySe(Sound::PowerUp, SoundMode::Async);
     ShowIcons(g);
     g.SlotOn[slot::kThrow] = 0;  // the waiting block stands still until the power-up is over
   } else if (step <= 11) {

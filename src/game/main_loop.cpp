@@ -63,7 +63,7 @@ void Game::Heartbeat() {
 
 void Game::Tail() {
   if (Aborted == 1) {
-    PlaySe(kClickWav, 0);
+    PlaySe(Sound::Click, SoundMode::Async);
     TransparentDraw(Picture3[panel::kControlBar], 0, 0, 33, 19, 36, 68);
     Refresh(Picture3[panel::kControlBar]);
   }

@@ -3,7 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+
+#include "game/sound.h"
 
 namespace mv {
 
@@ -11,6 +12,9 @@ class Surface;
 
 enum class MenuItem { STARTG, PAUSEG, STOPG, QUIT, SE, VERSION };
 constexpr int kMenuItems = 6;
+
+// What the mouse did over a panel.
+enum class MouseAction { Down, Move, Up };
 
 // Virtual-key codes the game polls.
 constexpr int VK_LEFT = 37;
@@ -26,11 +30,10 @@ class Platform {
   virtual std::uint32_t Tick() = 0;
   // -32768 while the key is down, 0 while it is up.
   virtual std::int16_t KeyState(int vk) = 0;
-  // A wave file by its name relative to the program folder ("WAVE\\CLICK.WAV"). Mode 0 returns at
-  // once, mode 1 returns when the sound has finished. Only called while the sound switch is on.
-  virtual void PlaySound(const std::string& name, int mode) = 0;
+  // Only called while the sound switch is on.
+  virtual void PlaySound(Sound sound, SoundMode mode) = 0;
   // Every sound the game asks for, audible or not; for recordings and tests.
-  virtual void SoundRequested(const std::string& /*name*/, int /*mode*/) {}
+  virtual void SoundRequested(Sound /*sound*/, SoundMode /*mode*/) {}
   // A visible surface has new contents to show; the client picture already holds them.
   virtual void Refresh(int /*x*/, int /*y*/, int /*w*/, int /*h*/) {}
   // The enabled or checked state of a menu item has changed.

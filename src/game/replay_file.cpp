@@ -12,6 +12,7 @@ namespace mv {
 namespace {
 
 const char* kMenuNames[kMenuItems] = {"STARTG", "PAUSEG", "STOPG", "QUIT", "SE", "VERSION"};
+const char* kMouseNames[] = {"down", "move", "up"};
 
 std::optional<MenuItem> MenuOfName(const std::string& name) {
   for (int i = 0; i < kMenuItems; ++i)
@@ -172,7 +173,8 @@ class Parser {
     } else {
       if (w.size() != 3 || !ParseNumber(w[2], v) || v < 0 || v > kLongestHold)
         return Fail("hold takes a sound's name and milliseconds from 0 to 60000");
-      r_.holds[w[1]] = static_cast<std::uint32_t>(v);
+      // A name that is none of the game's sounds holds nothing.
+      if (const auto sound = SoundOfFile(w[1])) r_.holds[*sound] = static_cast<std::uint32_t>(v);
     }
     return true;
   }
@@ -197,15 +199,13 @@ class Parser {
       if (e.vk < 0) return Fail("unknown key '" + w[2] + "'");
       e.kind = what == "down" ? ReplayEvent::Kind::KeyDown : ReplayEvent::Kind::KeyUp;
     } else if (what == "mouse" && w.size() == 6) {
-      static const char* kinds[] = {"down", "move", "up"};
-      e.mouse = -1;
-      for (int i = 0; i < 3; ++i)
-        if (w[2] == kinds[i]) e.mouse = i;
+      const auto action = MouseOfName(w[2]);
       long long p, x, y;
-      if (e.mouse < 0 || !ParseNumber(w[3], p) || !ParseNumber(w[4], x) || !ParseNumber(w[5], y) ||
+      if (!action || !ParseNumber(w[3], p) || !ParseNumber(w[4], x) || !ParseNumber(w[5], y) ||
           p < 0 || p > 6 || std::abs(x) > kMaxMouseOffset || std::abs(y) > kMaxMouseOffset)
         return Fail("mouse takes down|move|up, a panel 0 to 6 and a position");
       e.kind = ReplayEvent::Kind::Mouse;
+      e.mouse = *action;
       e.panel = static_cast<int>(p);
       e.x = static_cast<int>(x);
       e.y = static_cast<int>(y);
@@ -281,6 +281,16 @@ std::int32_t CellOfLetter(char c) {
 
 const char* MenuName(MenuItem item) { return kMenuNames[static_cast<int>(item)]; }
 
+const char* MouseName(MouseAction action) {
+  return kMouseNames[static_cast<int>(action)];
+}
+
+std::optional<MouseAction> MouseOfName(const std::string& name) {
+  for (int i = 0; i < 3; ++i)
+    if (name == kMouseNames[i]) return static_cast<MouseAction>(i);
+  return std::nullopt;
+}
+
 int KeyOfName(const std::string& name) {
   if (name == "Left") return VK_LEFT;
   if (name == "Right") return VK_RIGHT;
@@ -334,7 +344,10 @@ std::string FormatReplay(const Replay& r) {
   out << "tick0 " << r.tick0 << "\n";
   if (r.sound) out << "sound " << (*r.sound ? "on" : "off") << "\n";
   if (r.best) out << "best " << *r.best << "\n";
-  for (const auto& [name, ms] : r.holds) out << "hold " << name << " " << ms << "\n";
+  // In the order of the names, as they always stood.
+  std::map<std::string, std::uint32_t> holds;
+  for (const auto& [sound, ms] : r.holds) holds[SoundFile(sound)] = ms;
+  for (const auto& [name, ms] : holds) out << "hold " << name << " " << ms << "\n";
   for (const auto& [row, cells] : r.well) out << "well " << row << " " << cells << "\n";
   if (!r.queue.empty()) {
     out << "queue";
@@ -348,11 +361,9 @@ std::string FormatReplay(const Replay& r) {
       case ReplayEvent::Kind::Menu: out << "menu " << MenuName(e.item); break;
       case ReplayEvent::Kind::KeyDown: out << "down " << NameOfKey(e.vk); break;
       case ReplayEvent::Kind::KeyUp: out << "up " << NameOfKey(e.vk); break;
-      case ReplayEvent::Kind::Mouse: {
-        static const char* kinds[] = {"down", "move", "up"};
-        out << "mouse " << kinds[e.mouse] << " " << e.panel << " " << e.x << " " << e.y;
+      case ReplayEvent::Kind::Mouse:
+        out << "mouse " << MouseName(e.mouse) << " " << e.panel << " " << e.x << " " << e.y;
         break;
-      }
       case ReplayEvent::Kind::Shot: out << "shot " << e.file; break;
       case ReplayEvent::Kind::Dump: out << "dump " << e.file; break;
       case ReplayEvent::Kind::DialogKey: out << "dialog key " << NameOfKey(e.vk); break;

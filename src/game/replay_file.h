@@ -32,7 +32,7 @@ struct ReplayEvent {
   Kind kind = Kind::End;
   MenuItem item = MenuItem::STARTG;
   int vk = 0;           // keys
-  int mouse = 0;        // 0 down, 1 move, 2 up
+  MouseAction mouse = MouseAction::Down;
   int panel = 0, x = 0, y = 0;
   std::uint32_t span = 0;  // skip
   std::string file;     // shot and dump
@@ -48,7 +48,7 @@ struct Replay {
   // What a recording saw of its machine; a file without them plays with the player's own.
   std::optional<bool> sound;
   std::optional<std::int32_t> best;
-  std::map<std::string, std::uint32_t> holds;
+  std::map<Sound, std::uint32_t> holds;
   std::vector<ReplayEvent> events;
 };
 
@@ -77,6 +77,9 @@ bool IsOutputName(const std::string& name, const std::string& extension);
 // Cell code of a scenario letter, or -1.
 std::int32_t CellOfLetter(char c);
 const char* MenuName(MenuItem item);
+// "down", "move" or "up"; nothing for any other word.
+const char* MouseName(MouseAction action);
+std::optional<MouseAction> MouseOfName(const std::string& name);
 // "Left", "Right", "Space" or a letter A to Z; -1 when unknown.
 int KeyOfName(const std::string& name);
 std::string NameOfKey(int vk);

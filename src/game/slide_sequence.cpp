@@ -66,7 +66,8 @@ void DrawMovingBlock(Game& g, int c, i32 code, int y) {
 // The row is blacked out and drawn again from the snapshot: staying blocks in place, moving blocks
 // d pixels on. The new row is then built from the same snapshot.
 void DrawSlideStep(Game& g) {
-  if (g.SlideStep == 1 && g.SlidePass == 1 && g.PowerUpStep == 0) g.PlaySe(kSlideWav, 0);
+  if (g.SlideStep == 1 && g.SlidePass == 1 && g.PowerUpStep == 0)
+    g.PlaySe(Sound::Slide, SoundMode::Async);
   const int y = CellY(g.ThrowRow);
   BitBlt(g.Picture1[layer::kBoard], 0, y, kStripW, kCell, g.Picture2[sprite::kBlankStrip], 0, 0,
          SRCCOPY);
@@ -83,7 +84,7 @@ void DrawSlideStep(Game& g) {
 
 void PlayFallSound(Game& g, i32 fell) {
   if (g.PowerUpStep != 0 || fell == 0) return;
-  g.PlaySe(fell == 1 ? kFallWav : kFall2Wav, 0);
+  g.PlaySe(fell == 1 ? Sound::Fall : Sound::Fall2, SoundMode::Async);
 }
 
 void EndPass(Game& g) {

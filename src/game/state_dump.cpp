@@ -207,9 +207,9 @@ std::string DumpState(Game& g, const std::vector<SoundEvent>& sounds) {
     j.Key("tick");
     j.Num(s.tick);
     j.Key("name");
-    j.Str(s.name);
+    j.Str(SoundFile(s.sound));
     j.Key("mode");
-    j.Num(s.mode);
+    j.Num(static_cast<int>(s.mode));
     j.Close('}');
   }
   j.Close(']');

@@ -12,8 +12,8 @@ namespace mv {
 
 struct SoundEvent {
   std::uint32_t tick;
-  std::string name;
-  int mode;
+  Sound sound;
+  SoundMode mode;
 };
 
 std::string DumpState(Game& game, const std::vector<SoundEvent>& sounds);

@@ -58,7 +58,7 @@ void ShrinkStep(Game& g) {
     g.Refresh(panel);
     return;
   }
-  if (g.PowerUpStep == 0) g.PlaySe(kSetWav, 0);
+  if (g.PowerUpStep == 0) g.PlaySe(Sound::Set, SoundMode::Async);
   g.Picture2[sprite::kScratch].SetBackColor(Palette[0]);
   g.ThrowStage = kWarp;
   g.StageStep = kFirstWarpFrame;

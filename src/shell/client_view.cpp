@@ -144,28 +144,28 @@ int ClientView::PanelAt(QPoint p, QPoint* local) const {
   return -1;
 }
 
-void ClientView::Report(int kind, QMouseEvent* event) {
+void ClientView::Report(MouseAction action, QMouseEvent* event) {
   QPoint local;
   const QPoint p = Fit().GameAt(event->position());
   int panel = PanelAt(p, &local);
   // A panel that took a press keeps the mouse until the release, as a captured window would.
-  if (kind != 0 && pressedPanel_ >= 0) {
+  if (action != MouseAction::Down && pressedPanel_ >= 0) {
     panel = pressedPanel_;
     local = p - PanelRect(panel).topLeft();
   }
-  if (kind == 0) pressedPanel_ = panel;
-  if (kind == 2) pressedPanel_ = -1;
-  if (panel >= 0) emit PanelMouse(kind, panel, local.x(), local.y());
+  if (action == MouseAction::Down) pressedPanel_ = panel;
+  if (action == MouseAction::Up) pressedPanel_ = -1;
+  if (panel >= 0) emit PanelMouse(action, panel, local.x(), local.y());
 }
 
 void ClientView::mousePressEvent(QMouseEvent* event) {
-  Report(0, event);
+  Report(MouseAction::Down, event);
 }
 void ClientView::mouseMoveEvent(QMouseEvent* event) {
-  Report(1, event);
+  Report(MouseAction::Move, event);
 }
 void ClientView::mouseReleaseEvent(QMouseEvent* event) {
-  Report(2, event);
+  Report(MouseAction::Up, event);
 }
 
 }  // namespace mv

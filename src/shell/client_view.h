@@ -32,7 +32,7 @@ class ClientView : public QWidget {
   QString PanelToolTip(int panel) const { return tips_[panel]; }
 
  signals:
-  void PanelMouse(int kind, int panel, int x, int y);  // kind: 0 down, 1 move, 2 up
+  void PanelMouse(MouseAction action, int panel, int x, int y);
 
  protected:
   bool event(QEvent* event) override;
@@ -42,7 +42,7 @@ class ClientView : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  void Report(int kind, QMouseEvent* event);
+  void Report(MouseAction action, QMouseEvent* event);
   QRect PanelRect(int panel) const;
   QSize PictureSize() const;
   PixelFit Fit(qreal ratio) const;

@@ -21,7 +21,7 @@ LoopDriver::LoopDriver(Game& game, QtPlatform& platform, QObject* parent)
 
 void LoopDriver::BeforeEvent() {
   // A clock set from outside (a replay, a test) is moved by whoever set it.
-  if (manual_ || suspended_ || running_ || platform_.clock) return;
+  if (manual_ || suspended_ || running_ || platform_.ClockFromOutside()) return;
   const std::uint32_t wall = platform_.Wall();
   // Only a pass that fell due long ago makes the clock skip: a quiet spell with nothing due
   // changes nothing and is not worth a line in a recording.

@@ -40,7 +40,8 @@ ReplayEvent Input(ReplayEvent::Kind kind, int vk = 0) {
 
 }  // namespace
 
-MainWindow::MainWindow(const ShellOptions& options) : game_(platform_), driver_(game_, platform_) {
+MainWindow::MainWindow(const ShellOptions& options)
+    : platform_(*this), game_(platform_), driver_(game_, platform_) {
   setWindowTitle(QStringLiteral("Morvandelsik"));
   // A fixed single border: it can be minimised, never maximised or resized.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -53,10 +54,6 @@ MainWindow::MainWindow(const ShellOptions& options) : game_(platform_), driver_(
   setCentralWidget(view_);
   BuildMenus();
 
-  platform_.onRefresh = [this](int x, int y, int w, int h) { view_->Refresh(QRect(x, y, w, h)); };
-  platform_.onMenuChanged = [this](MenuItem item) { SyncMenu(item); };
-  platform_.onUnload = [this] { close(); };
-  platform_.onGameEnded = [this] { GameEnded(); };
   gamepad_.onKey = [this](int vk, bool down) { KeyInput(vk, KeySource::Gamepad, down); };
   gamepad_.onStart = [this] { GamepadStart(); };
   gamepad_.inPlay = [this] { return !BetweenGames(game_.Phase()); };
@@ -90,16 +87,22 @@ void MainWindow::Load(const ShellOptions& options) {
   game_.Load();
 
   if (!options.soundFolders.empty()) player_.Load(options.soundFolders);
-  // A synchronous sound holds the game for its length, and the game clock moves on by exactly
-  // that length, heard or not: whether the machine has a sound device, or how long its device
-  // really took, never changes the game.
-  platform_.onSound = [this](const std::string& name, int mode) {
-    player_.Play(name, mode);
-    if (mode != 1) return;
-    const std::uint32_t hold = player_.LengthMs(name);
-    platform_.AdvanceTo(platform_.Tick() + hold);
-    if (onHold) onHold(name, hold);
-  };
+}
+
+// A synchronous sound holds the game for its length, and the game clock moves on by exactly that
+// length, heard or not: whether the machine has a sound device, or how long its device really
+// took, never changes the game.
+void MainWindow::PlayGameSound(Sound sound, SoundMode mode) {
+  player_.Play(sound, mode);
+  if (mode != SoundMode::Sync) return;
+  const std::uint32_t hold = player_.LengthMs(sound);
+  platform_.AdvanceTo(platform_.Tick() + hold);
+  if (onHold) onHold(sound, hold);
+}
+
+void MainWindow::RefreshClient(int x, int y, int w, int h) {
+  // The window's first pictures come while the window is being built.
+  if (view_) view_->Refresh(QRect(x, y, w, h));
 }
 
 // Form1's Unload: it never cancels the closing. A running game stops at once, without its end.
@@ -299,21 +302,21 @@ HelpWindow* MainWindow::Help() const {
   return help_.data();
 }
 
-void MainWindow::OnPanelMouse(int kind, int panel, int x, int y) {
+void MainWindow::OnPanelMouse(MouseAction action, int panel, int x, int y) {
   driver_.BeforeEvent();
   // A move only changes the tool tips, never the game: recordings leave it out.
-  if (kind != 1) {
+  if (action != MouseAction::Move) {
     ReplayEvent e = Input(ReplayEvent::Kind::Mouse);
-    e.mouse = kind;
+    e.mouse = action;
     e.panel = panel;
     e.x = x;
     e.y = y;
     Notify(e);
   }
   const bool idle = BetweenGames(game_.Phase());
-  if (kind == 0) game_.MouseDown(panel, x, y);
-  if (kind == 2) game_.MouseUp(panel, x, y);
-  if (kind == 1 && (panel == 1 || panel == 3 || panel == 4))
+  if (action == MouseAction::Down) game_.MouseDown(panel, x, y);
+  if (action == MouseAction::Up) game_.MouseUp(panel, x, y);
+  if (action == MouseAction::Move && (panel == 1 || panel == 3 || panel == 4))
     view_->SetPanelToolTip(panel, QString::fromStdString(game_.ToolTip(panel, x)));
   if (idle && game_.Phase() == GamePhase::Playing && onGameStart) onGameStart();
   driver_.Poke();

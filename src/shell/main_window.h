@@ -28,7 +28,7 @@ class HelpWindow;
 class BestGamesWindow;
 class VersionDialog;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, private QtPlatform::Listener {
   Q_OBJECT
  public:
   explicit MainWindow(const ShellOptions& options = ShellOptions::ForProgram());
@@ -53,8 +53,10 @@ class MainWindow : public QMainWindow {
   void ScaleForThisRun(int scale);
   // Runs a menu command as a click on the item does; a disabled item does nothing.
   void Command(MenuItem item);
-  // A panel's mouse event, as the client area reports it (kind: 0 down, 1 move, 2 up).
-  void PanelMouse(int kind, int panel, int x, int y) { OnPanelMouse(kind, panel, x, y); }
+  // A panel's mouse event, as the client area reports it.
+  void PanelMouse(MouseAction action, int panel, int x, int y) {
+    OnPanelMouse(action, panel, x, y);
+  }
   SoundPlayer& sound() { return player_; }
   Gamepad& gamepad() { return gamepad_; }
   // The table of the ten best games and its window (Ctrl+H), which opens without holding the game.
@@ -70,7 +72,7 @@ class MainWindow : public QMainWindow {
   // moment the input is handled. The event's time is left for the listener to fill in.
   std::function<void(const ReplayEvent&)> onInput;
   // Recordings: a synchronous sound has held the game for this many milliseconds.
-  std::function<void(const std::string&, std::uint32_t)> onHold;
+  std::function<void(Sound, std::uint32_t)> onHold;
   // Scenarios: runs right after a start command has begun a game, before its first pass.
   std::function<void()> onGameStart;
   // Replays drive the version box themselves: it opens without holding the caller, and shows only
@@ -79,6 +81,11 @@ class MainWindow : public QMainWindow {
   VersionDialog* VersionBox() const;
   // The "how to play" window while it is open, else null.
   HelpWindow* Help() const;
+
+ signals:
+  // Every sound the game asks for, heard or not, at the game tick it asks; for recordings, replays
+  // and tests.
+  void SoundRequested(Sound sound, SoundMode mode);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -106,7 +113,7 @@ class MainWindow : public QMainWindow {
   void Place();
   bool MovedByPlayer() const;
   WindowMemory Memory() const;
-  void OnPanelMouse(int kind, int panel, int x, int y);
+  void OnPanelMouse(MouseAction action, int panel, int x, int y);
   // A key the game polls; false for any other key, and for auto-repeats.
   bool HandleKey(QKeyEvent* event, bool down);
   // A key the game polls went down or up at one of its sources; the game and a recording hear of
@@ -117,6 +124,16 @@ class MainWindow : public QMainWindow {
   void GamepadStart();
   bool RecordGame();
   void GameEnded();
+
+  // What the game asks of the window through its platform.
+  void PlayGameSound(Sound sound, SoundMode mode) override;
+  void GameSoundRequested(Sound sound, SoundMode mode) override {
+    emit SoundRequested(sound, mode);
+  }
+  void RefreshClient(int x, int y, int w, int h) override;
+  void MenuStateChanged(MenuItem item) override { SyncMenu(item); }
+  void UnloadRequested() override { close(); }
+  void GameHasEnded() override { GameEnded(); }
 
   QtPlatform platform_;
   Game game_;

@@ -6,7 +6,7 @@
 
 namespace mv {
 
-QtPlatform::QtPlatform() {
+QtPlatform::QtPlatform(Listener& listener) : listener_(listener) {
   elapsed_.start();
   // Milliseconds since boot, like the system tick: the value itself carries no meaning.
   base_ = static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -21,28 +21,38 @@ std::uint32_t QtPlatform::Wall() const {
 }
 
 std::uint32_t QtPlatform::Tick() {
-  if (clock) return clock();
+  if (timeline_) return timeline_->Now();
   return now_;
 }
 
+void QtPlatform::Follow(Timeline* timeline) {
+  if (timeline_) now_ = timeline_->Now();
+  timeline_ = timeline;
+  fromOutside_ = true;
+}
+
 void QtPlatform::AdvanceTo(std::uint32_t t) {
+  if (fromOutside_) return;
   if (static_cast<std::int32_t>(t - now_) > 0) now_ = t;
 }
 
-void QtPlatform::PlaySound(const std::string& name, int mode) {
-  if (onSound) onSound(name, mode);
+void QtPlatform::PlaySound(Sound sound, SoundMode mode) {
+  if (timeline_)
+    timeline_->Play(sound, mode);
+  else if (!fromOutside_)
+    listener_.PlayGameSound(sound, mode);
 }
 
-void QtPlatform::SoundRequested(const std::string& name, int mode) {
-  if (onSoundRequested) onSoundRequested(name, mode);
+void QtPlatform::SoundRequested(Sound sound, SoundMode mode) {
+  listener_.GameSoundRequested(sound, mode);
 }
 
 void QtPlatform::Refresh(int x, int y, int w, int h) {
-  if (onRefresh) onRefresh(x, y, w, h);
+  listener_.RefreshClient(x, y, w, h);
 }
 
 void QtPlatform::MenuChanged(MenuItem item) {
-  if (onMenuChanged) onMenuChanged(item);
+  listener_.MenuStateChanged(item);
 }
 
 int QtPlatform::ColorDepth() {
@@ -51,11 +61,11 @@ int QtPlatform::ColorDepth() {
 }
 
 void QtPlatform::Unload() {
-  if (onUnload) onUnload();
+  listener_.UnloadRequested();
 }
 
 void QtPlatform::GameEnded() {
-  if (onGameEnded) onGameEnded();
+  listener_.GameHasEnded();
 }
 
 }  // namespace mv

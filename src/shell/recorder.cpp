@@ -16,7 +16,7 @@ Recorder::Recorder(MainWindow& window, QString path) : window_(window), path_(st
   const Game& game = window_.game();
   replay_.sound = game.MenuIsChecked(MenuItem::SE);
   replay_.best = game.HighScoreValue();
-  window_.onHold = [this](const std::string& name, std::uint32_t ms) { replay_.holds[name] = ms; };
+  window_.onHold = [this](Sound sound, std::uint32_t ms) { replay_.holds[sound] = ms; };
 }
 
 void Recorder::Record(ReplayEvent event) {

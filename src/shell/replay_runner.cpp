@@ -59,8 +59,7 @@ bool Inside(const QObject* object, const QObject* window) {
 
 ReplayRunner::ReplayRunner(MainWindow& window, Replay replay, QString outDir)
     : window_(window), replay_(std::move(replay)), outDir_(std::move(outDir)), now_(replay_.tick0) {
-  QtPlatform& platform = window_.platform();
-  platform.clock = [this] { return now_; };
+  window_.platform().Follow(this);
   window_.driver().SetManual(true);
   window_.SetVersionBoxModeless(true);
   PrepareGenerator(window_.game(), replay_);
@@ -73,15 +72,9 @@ ReplayRunner::ReplayRunner(MainWindow& window, Replay replay, QString outDir)
   };
   // Playback writes the settings only where the file closes the window, as closing it does.
   window_.SetWatchingRecording(true);
-  platform.onSoundRequested = [this](const std::string& name, int mode) {
-    sounds_.push_back({now_, name, mode});
-  };
-  // A synchronous sound holds the game for its length, heard or not, so the timeline is that of a
-  // game played with a sound device.
-  platform.onSound = [this](const std::string& name, int mode) {
-    if (realTime_) window_.sound().Play(name, mode);
-    if (mode == 1) now_ += HoldOf(name);
-  };
+  connect(&window_, &MainWindow::SoundRequested, this, [this](Sound sound, SoundMode mode) {
+    sounds_.push_back({now_, sound, mode});
+  });
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, &ReplayRunner::Pace);
 }
@@ -89,16 +82,20 @@ ReplayRunner::ReplayRunner(MainWindow& window, Replay replay, QString outDir)
 ReplayRunner::~ReplayRunner() {
   if (realTime_) qApp->removeEventFilter(this);
   // The window may outlive the runner: its clock stands still where the file ended.
-  QtPlatform& platform = window_.platform();
-  platform.clock = [t = now_] { return t; };
-  platform.onSound = nullptr;
-  platform.onSoundRequested = nullptr;
+  window_.platform().Follow(nullptr);
   window_.onGameStart = nullptr;
 }
 
-std::uint32_t ReplayRunner::HoldOf(const std::string& name) const {
-  const auto recorded = replay_.holds.find(name);
-  return recorded != replay_.holds.end() ? recorded->second : window_.sound().LengthMs(name);
+// A synchronous sound holds the game for its length, heard or not, so the timeline is that of a
+// game played with a sound device.
+void ReplayRunner::Play(Sound sound, SoundMode mode) {
+  if (realTime_) window_.sound().Play(sound, mode);
+  if (mode == SoundMode::Sync) now_ += HoldOf(sound);
+}
+
+std::uint32_t ReplayRunner::HoldOf(Sound sound) const {
+  const auto recorded = replay_.holds.find(sound);
+  return recorded != replay_.holds.end() ? recorded->second : window_.sound().LengthMs(sound);
 }
 
 std::optional<std::uint32_t> ReplayRunner::PassDue() {
@@ -151,8 +148,10 @@ void ReplayRunner::Apply(const ReplayEvent& e) {
       QByteArray png;
       QBuffer buffer(&png);
       buffer.open(QIODevice::WriteOnly);
-      window_.ClientPicture().save(&buffer, "PNG");
-      WriteFile(e, png);
+      if (window_.ClientPicture().save(&buffer, "PNG"))
+        WriteFile(e, png);
+      else
+        Fail(e, QStringLiteral("cannot encode the picture"));
       break;
     }
     case Kind::Dump:
@@ -185,11 +184,17 @@ void ReplayRunner::SendKey(QObject* target, int vk) {
 // A picture or dump replaces only a regular file of its name, never a link, a device or a
 // folder, and never leaves a part of itself behind.
 void ReplayRunner::WriteFile(const ReplayEvent& e, const QByteArray& data) {
-  const QString path = QDir(outDir_).filePath(QString::fromStdString(e.file));
   QString error;
-  if (SaveAtomically(path, data, {}, &error)) return;
-  std::fprintf(stderr, "morvandelsik: line %d: cannot write %s: %s\n", e.line, qPrintable(path),
-               qPrintable(error));
+  if (!SaveAtomically(OutputPath(e), data, {}, &error)) Fail(e, error);
+}
+
+QString ReplayRunner::OutputPath(const ReplayEvent& e) const {
+  return QDir(outDir_).filePath(QString::fromStdString(e.file));
+}
+
+void ReplayRunner::Fail(const ReplayEvent& e, const QString& error) {
+  std::fprintf(stderr, "morvandelsik: line %d: cannot write %s: %s\n", e.line,
+               qPrintable(OutputPath(e)), qPrintable(error));
   status_ = 1;
 }
 

@@ -21,7 +21,7 @@
 
 namespace mv {
 
-class ReplayRunner : public QObject {
+class ReplayRunner : public QObject, private Timeline {
   Q_OBJECT
  public:
   // Takes over the window's clock and sounds; the window must not have started a game yet.
@@ -39,7 +39,6 @@ class ReplayRunner : public QObject {
   bool Step();
   // After the last event, or once the window has closed (`end`, or a quit command of the file).
   bool Done();
-  std::uint32_t Now() const { return now_; }
   const std::vector<SoundEvent>& Sounds() const { return sounds_; }
   // 0 while everything went right; 1 after a picture, a dump or the settings could not be
   // written.
@@ -56,10 +55,15 @@ class ReplayRunner : public QObject {
   // The tick of the pass that comes before the event at `at`, if one does.
   std::optional<std::uint32_t> PassBefore(std::uint32_t at);
   // How long a synchronous sound holds the game: as long as it did where the file was recorded.
-  std::uint32_t HoldOf(const std::string& name) const;
+  std::uint32_t HoldOf(Sound sound) const;
+  std::uint32_t Now() override { return now_; }
+  void Play(Sound sound, SoundMode mode) override;
   void Apply(const ReplayEvent& e);
   void SendKey(QObject* target, int vk);
   void WriteFile(const ReplayEvent& e, const QByteArray& data);
+  QString OutputPath(const ReplayEvent& e) const;
+  // A picture or dump of the file could not be made: the run ends with status 1.
+  void Fail(const ReplayEvent& e, const QString& error);
   void Pace();
 
   MainWindow& window_;

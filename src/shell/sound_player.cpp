@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "shell/close_on_signal.h"
+#include "shell/file_log.h"
 
 namespace mv {
 
@@ -16,20 +17,16 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kWaveFolder = "WAVE";
-constexpr const char* kWaveFiles[] = {"CLICK.WAV", "GAMEOVER.WAV", "SET.WAV",      "SLIDE.WAV",
-                                      "FALL.WAV",  "FALL2.WAV",    "COMPLETE.WAV", "POWERUP.WAV",
-                                      "CHAIN.WAV", "BREAK.WAV"};
 
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
 }
 
-// The game names its sounds as "WAVE\\CLICK.WAV"; the files may stand in any letter case.
-std::string Key(const std::string& name) {
-  std::string key = Upper(name);
-  std::replace(key.begin(), key.end(), '\\', '/');
-  return key;
+// The file's own name in the WAVE folder, as "CLICK.WAV".
+std::string BaseName(Sound sound) {
+  const std::string& file = SoundFile(sound);
+  return file.substr(file.rfind('\\') + 1);
 }
 
 // Whether a decoded sound is one a game could use.
@@ -71,13 +68,19 @@ void SoundPlayer::Load(const std::vector<std::string>& folders) {
     const fs::path waves = FindAnyCase(folder, kWaveFolder);
     std::error_code error;
     if (waves.empty() || !fs::is_directory(waves, error)) continue;
-    for (const char* file : kWaveFiles) {
-      const fs::path path = FindAnyCase(waves, file);
-      if (!path.empty() && IsPlausibleFile(path))
-        Decode(std::string(kWaveFolder) + "/" + file, path.string());
+    for (int i = 0; i < kSounds; ++i) {
+      const auto sound = static_cast<Sound>(i);
+      const fs::path path = FindAnyCase(waves, BaseName(sound));
+      if (path.empty())
+        qCInfo(lcFiles, "no sound file %s in %s", BaseName(sound).c_str(), waves.c_str());
+      else if (!IsPlausibleFile(path))
+        qCInfo(lcFiles, "sound file %s is not a regular file of a sound's size", path.c_str());
+      else
+        Decode(sound, path.string());
     }
     return;
   }
+  qCInfo(lcFiles, "no sound folder holds a WAVE folder: the game is silent");
 }
 
 bool SoundPlayer::OpenDevice() {
@@ -129,11 +132,14 @@ void SoundPlayer::ReleaseWhenIdle() {
 }
 
 // Sounds are decoded even without a device, so that their lengths are known to a headless run.
-void SoundPlayer::Decode(const std::string& key, const std::string& path) {
+void SoundPlayer::Decode(Sound sound, const std::string& path) {
   SDL_AudioSpec wav{};
   Uint8* data = nullptr;
   Uint32 bytes = 0;
-  if (SDL_LoadWAV(path.c_str(), &wav, &data, &bytes) == nullptr) return;
+  if (SDL_LoadWAV(path.c_str(), &wav, &data, &bytes) == nullptr) {
+    qCInfo(lcFiles, "sound file %s cannot be decoded: %s", path.c_str(), SDL_GetError());
+    return;
+  }
   Clip clip;
   clip.format = {wav.freq, wav.format, wav.channels};
   // The file's own length, not the converted one's: the resampler's rounding must not make a
@@ -141,7 +147,11 @@ void SoundPlayer::Decode(const std::string& key, const std::string& path) {
   clip.lengthMs = DurationMs(bytes, clip.format);
   if (IsSoundEffect(wav, clip.lengthMs)) clip.pcm.assign(data, data + bytes);
   SDL_FreeWAV(data);
-  if (!clip.pcm.empty()) clips_[key] = std::move(clip);
+  if (clip.pcm.empty())
+    qCInfo(lcFiles, "sound file %s is no sound effect (%d Hz, %d channels, %u ms)", path.c_str(),
+           wav.freq, wav.channels, clip.lengthMs);
+  else
+    clips_[sound] = std::move(clip);
 }
 
 std::vector<std::uint8_t> SoundPlayer::Convert(const std::uint8_t* data, std::uint32_t bytes,
@@ -178,9 +188,8 @@ std::uint32_t SoundPlayer::DurationMs(std::size_t bytes, Format format) {
                                     static_cast<std::size_t>(format.freq));
 }
 
-void SoundPlayer::Play(const std::string& name, int mode) {
-  if (mode != 0 && mode != 1) return;
-  const auto found = clips_.find(Key(name));
+void SoundPlayer::Play(Sound sound, SoundMode mode) {
+  const auto found = clips_.find(sound);
   if (found == clips_.end() || found->second.pcm.empty() || !OpenDevice()) return;
   const Clip& clip = found->second;
   // Clips are short: converting one as it is played costs well under a millisecond.
@@ -190,7 +199,7 @@ void SoundPlayer::Play(const std::string& name, int mode) {
   idleTimer_.start(static_cast<int>(clip.lengthMs) + idleReleaseMs_);
   if (pcm.empty() || SDL_QueueAudio(device_, pcm.data(), static_cast<Uint32>(pcm.size())) != 0)
     return;
-  if (mode == 1) WaitUntilPlayed(clip.lengthMs);
+  if (mode == SoundMode::Sync) WaitUntilPlayed(clip.lengthMs);
 }
 
 // Waits in short steps, so that a signal asking the program to end is seen at once: the window
@@ -213,8 +222,8 @@ void SoundPlayer::WaitUntilPlayed(std::uint32_t lengthMs) const {
   waitUntil(std::min(SDL_GetTicks() - start + deviceBufferMs_, limit));
 }
 
-std::uint32_t SoundPlayer::LengthMs(const std::string& name) const {
-  const auto clip = clips_.find(Key(name));
+std::uint32_t SoundPlayer::LengthMs(Sound sound) const {
+  const auto clip = clips_.find(sound);
   return clip == clips_.end() ? 0 : clip->second.lengthMs;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/sound.h"
+
 namespace mv {
 
 class SoundPlayer {
@@ -19,17 +21,16 @@ class SoundPlayer {
 
   // Decodes every wave file of the game found in the first of the folders that holds a WAVE
   // folder, so that no sound lags the first time. Only regular files are opened, so that a FIFO
-  // cannot hold the start. The device is not opened yet: SDL's audio
-  // threads wake many times a second for as long as it is, so it is opened at the first sound and
-  // closed again once no sound has been asked for a while.
+  // cannot hold the start; what cannot be loaded is named in the files log. The device is not
+  // opened yet: SDL's audio threads wake many times a second for as long as it is, so it is opened
+  // at the first sound and closed again once no sound has been asked for a while.
   void Load(const std::vector<std::string>& folders);
-  // name is relative to the program folder, as "WAVE\\CLICK.WAV". Mode 0 returns at once, mode 1
-  // when the sound has finished, or at once when a signal has asked the program to end. A new
-  // sound replaces the one playing. Without a device or without the file nothing plays and nothing
-  // waits.
-  void Play(const std::string& name, int mode);
+  // A synchronous sound returns when it has finished, or at once when a signal has asked the
+  // program to end. A new sound replaces the one playing. Without a device or without the file
+  // nothing plays and nothing waits.
+  void Play(Sound sound, SoundMode mode);
   // Length of a decoded sound in milliseconds; 0 when it could not be loaded.
-  std::uint32_t LengthMs(const std::string& name) const;
+  std::uint32_t LengthMs(Sound sound) const;
   // Whether sounds are heard; opens the device to find out when it is closed.
   bool HasDevice();
   // Closes the device and SDL's audio, unless a sound is still playing. The idle timer calls it;
@@ -63,7 +64,8 @@ class SoundPlayer {
   // Whether the device is open, opening it unless it could not be opened before.
   bool OpenDevice();
   void CloseDevice();
-  void Decode(const std::string& key, const std::string& path);
+  // A file that cannot be decoded, or is no sound effect, stays silent; the files log says why.
+  void Decode(Sound sound, const std::string& path);
   void WaitUntilPlayed(std::uint32_t lengthMs) const;
   static std::vector<std::uint8_t> Convert(const std::uint8_t* data, std::uint32_t bytes,
                                            Format from, Format to);
@@ -77,8 +79,7 @@ class SoundPlayer {
   std::uint32_t device_ = 0;
   Format deviceFormat_;
   std::uint32_t deviceBufferMs_ = 0;
-  // By upper-case name with '/', as "WAVE/CLICK.WAV".
-  std::map<std::string, Clip> clips_;
+  std::map<Sound, Clip> clips_;
   QTimer idleTimer_;
 };
 

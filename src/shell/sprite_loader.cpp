@@ -1,8 +1,9 @@
 #include "shell/sprite_loader.h"
 
-#include <QFile>
 #include <QImageReader>
 #include <QPixmap>
+
+#include "shell/file_log.h"
 
 // The pictures are compiled into the shell library; a static library's resources are linked in
 // only when something refers to them, which this does.
@@ -26,18 +27,31 @@ void CopyInto(const QImage& source, Surface& s) {
   s.StorePicture();
 }
 
-// The artwork is PNG throughout: told so, the reader does not load every image plug-in to ask
-// each whether it knows the contents.
-// Sprites that are drawn at start-up or are plain colour have no picture: nothing to read.
 QImage Resource(const QString& name) {
   InitArtworkResources();
-  const QString path = ":/" + name;
-  if (!QFile::exists(path)) return {};
-  QImageReader reader(path, "png");
-  reader.setAutoDetectImageFormat(false);
-  return reader.read();
+  return ReadPicture(":/" + name);
 }
 }  // namespace
+
+// The artwork is PNG throughout: told so, the reader does not load every image plug-in to ask
+// each whether it knows the contents.
+QImage ReadPicture(const QString& path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  QImage image = reader.read();
+  if (image.isNull())
+    qCInfo(lcFiles, "picture %s cannot be read: %s", qPrintable(path),
+           qPrintable(reader.errorString()));
+  return image;
+}
+
+bool HasBitmap(int n) {
+  using namespace sprite;
+  for (int none : {kEmptyCell, kNextFrame, kScratch, kShade, kBlankStrip, kPowerFrame, kGaugeFrame,
+                   kWhiteInk, kLongButtonMask, kButtonMask})
+    if (n == none) return false;
+  return true;
+}
 
 QImage SpriteImage(int n) {
   return Resource(QString("sprites/sprite_%1.png").arg(n, 2, 10, QChar('0')));
@@ -49,6 +63,7 @@ QImage BackgroundImage() {
 
 void LoadArtwork(Game& game) {
   for (int n = 0; n < sprite::kCount; ++n) {
+    if (!HasBitmap(n)) continue;
     const QImage img = SpriteImage(n);
     if (!img.isNull()) CopyInto(img, game.Picture2[n]);
   }

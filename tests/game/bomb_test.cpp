@@ -115,9 +115,9 @@ TEST(DrawBomb, ChainSoundsBeforeSteps1_11And21) {
     s.game.BombStep = step;
     s.game.DrawBomb();
   }
-  std::vector<std::string> names;
-  for (const SoundCall& c : s.os.requested) names.push_back(c.name);
-  EXPECT_EQ(names, (std::vector<std::string>{kChainWav, kChainWav, kChainWav}));
+  std::vector<Sound> sounds;
+  for (const SoundCall& c : s.os.requested) sounds.push_back(c.sound);
+  EXPECT_EQ(sounds, (std::vector<Sound>{Sound::Chain, Sound::Chain, Sound::Chain}));
 }
 
 TEST(EndBomb, PaysALevelAndOpensTheBonusPeriod) {

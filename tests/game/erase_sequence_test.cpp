@@ -54,7 +54,7 @@ TEST(EraseFrames, FlashTheBlockThenCrumbleItThenEmptyTheCell) {
   EXPECT_EQ(g.Board[1][1], kEmpty);
   EXPECT_EQ(g.Board[1][2], kEmpty);
   EXPECT_EQ(g.EraseStep, 0);
-  EXPECT_EQ(TicksOf(s.os, kCompleteWav), (std::vector<std::uint32_t>{s.t0 + 120}));
+  EXPECT_EQ(TicksOf(s.os, Sound::Complete), (std::vector<std::uint32_t>{s.t0 + 120}));
 }
 
 TEST(EraseFrames, PopupsRiseEvery100MsAndShowUntilTheEighthStep) {
@@ -112,10 +112,10 @@ TEST(Chain, ThreeLinksScoreWithRisingChainAndRedrawTheScoreOnce) {
     for (int c = 1; c <= kCols; ++c) EXPECT_EQ(g.Board[r][c], kEmpty) << r << "," << c;
   for (int k = 0; k < 5; ++k) EXPECT_EQ(g.Gauge[1][k], k <= 2 ? 21 : 0) << "colour " << k;
 
-  EXPECT_EQ(TicksOf(s.os, kCompleteWav),
+  EXPECT_EQ(TicksOf(s.os, Sound::Complete),
             (std::vector<std::uint32_t>{t0 + 120, t0 + 1800, t0 + 3480}));
-  EXPECT_EQ(TicksOf(s.os, kFall2Wav), (std::vector<std::uint32_t>{t0 + 1680}));
-  EXPECT_EQ(TicksOf(s.os, kFallWav), (std::vector<std::uint32_t>{t0 + 3360}))
+  EXPECT_EQ(TicksOf(s.os, Sound::Fall2), (std::vector<std::uint32_t>{t0 + 1680}));
+  EXPECT_EQ(TicksOf(s.os, Sound::Fall), (std::vector<std::uint32_t>{t0 + 3360}))
       << "one falling cell plays FALL; none plays nothing";
 }
 
@@ -139,8 +139,8 @@ TEST(Chain, FallSoundFollowsHowManyBlocksFall) {
     s.game.EraseMark[1][1] = 1;
     ArmErase(s.game);
     s.Advance(14 * 120);
-    EXPECT_EQ(TicksOf(s.os, kFallWav).size(), c.fall);
-    EXPECT_EQ(TicksOf(s.os, kFall2Wav).size(), c.fall2);
+    EXPECT_EQ(TicksOf(s.os, Sound::Fall).size(), c.fall);
+    EXPECT_EQ(TicksOf(s.os, Sound::Fall2).size(), c.fall2);
   }
 }
 

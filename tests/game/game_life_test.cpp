@@ -11,8 +11,8 @@ constexpr std::uint32_t kClickLength = 100;
 
 struct Playing : Sim {
   Playing() {
-    os.soundLength[kGameOverWav] = kGameOverLength;
-    os.soundLength[kClickWav] = kClickLength;
+    os.soundLength[Sound::GameOver] = kGameOverLength;
+    os.soundLength[Sound::Click] = kClickLength;
     Start();
   }
   void Stop() { game.MenuClick(MenuItem::STOPG); }
@@ -137,10 +137,10 @@ TEST(Ending, StopRightAfterTheStartEndsAnEmptyWellQuickly) {
   EXPECT_EQ(s.EndArmed(), armed);
   EXPECT_EQ(g.OverTop, 1);
   ASSERT_EQ(s.os.requested.size(), 4u);
-  EXPECT_EQ(s.os.requested[2].name, kGameOverWav);
-  EXPECT_EQ(s.os.requested[2].mode, 1);
-  EXPECT_EQ(s.os.requested[3].name, kClickWav);
-  EXPECT_EQ(s.os.requested[3].mode, 1);
+  EXPECT_EQ(s.os.requested[2].sound, Sound::GameOver);
+  EXPECT_EQ(s.os.requested[2].mode, SoundMode::Sync);
+  EXPECT_EQ(s.os.requested[3].sound, Sound::Click);
+  EXPECT_EQ(s.os.requested[3].mode, SoundMode::Sync);
   EXPECT_TRUE(ShowsButton(g, 33, 85, 34, 67));
   EXPECT_TRUE(ShowsButton(g, 118, 33, 38, 68));
   EXPECT_FALSE(g.MenuIsEnabled(MenuItem::PAUSEG));
@@ -153,9 +153,9 @@ TEST(Ending, StopRightAfterTheStartEndsAnEmptyWellQuickly) {
   EXPECT_FALSE(g.LoopActive) << "the loop ends 0.24 s after the end sounds";
   EXPECT_EQ(g.InPlay, 0);
   EXPECT_TRUE(g.MenuIsEnabled(MenuItem::STARTG));
-  EXPECT_TRUE(TicksOf(s.os, kBreakWav).empty()) << "an empty row breaks in silence";
+  EXPECT_TRUE(TicksOf(s.os, Sound::Break).empty()) << "an empty row breaks in silence";
   EXPECT_EQ(s.os.requested.back().tick, armed + 240) << "the click that releases the stop";
-  EXPECT_EQ(s.os.requested.back().mode, 0);
+  EXPECT_EQ(s.os.requested.back().mode, SoundMode::Async);
 
   const Surface& view = g.Picture1[layer::kView];
   s.Advance(499);
@@ -207,7 +207,7 @@ TEST(Ending, GreysRowByRowThenBreaksEachRowInSixFrames) {
   EXPECT_TRUE(g.LoopActive);
   s.Advance(20);
   EXPECT_FALSE(g.LoopActive);
-  EXPECT_EQ(TicksOf(s.os, kBreakWav), (std::vector<std::uint32_t>{t + 320, t + 560}))
+  EXPECT_EQ(TicksOf(s.os, Sound::Break), (std::vector<std::uint32_t>{t + 320, t + 560}))
       << "one sound per row that holds blocks";
   EXPECT_EQ(g.Board[3][1], 2) << "only the view is emptied";
 }
@@ -232,7 +232,7 @@ TEST(Ending, AGameStoppedDuringAnEraseBreaksTheMarkedBlocksWithTheOthers) {
     EXPECT_EQ(CellPixels(g.Picture1[layer::kView], c, 1),
               SpritePixels(g.Picture2[sprite::kGreyBlock]));
   ASSERT_TRUE(s.RunUntil([&] { return !g.LoopActive; }));
-  EXPECT_EQ(TicksOf(s.os, kBreakWav).size(), 2u);
+  EXPECT_EQ(TicksOf(s.os, Sound::Break).size(), 2u);
   EXPECT_EQ(CellPixels(g.Picture1[layer::kView], 1, 1), SpritePixels(g.Picture2[kEmpty]));
 }
 
@@ -284,8 +284,8 @@ TEST(Ending, TheQuitButtonStaysPressedUntilTheAnimationIsOver) {
   EXPECT_TRUE(ShowsButton(g, 0, 33, 37, 68));
   ASSERT_TRUE(s.RunUntil([&] { return !g.LoopActive; }));
   EXPECT_TRUE(ShowsButton(g, 0, 33, 36, 68));
-  EXPECT_EQ(s.os.requested.back().name, kClickWav);
-  EXPECT_EQ(s.os.requested.back().mode, 0);
+  EXPECT_EQ(s.os.requested.back().sound, Sound::Click);
+  EXPECT_EQ(s.os.requested.back().mode, SoundMode::Async);
 }
 
 TEST(Ending, ASecondGameStartsCleanAfterTheBanner) {

@@ -125,8 +125,8 @@ TEST(PowerUp, RunsTwentyNineStepsAndHoldsTheWaitingBlock) {
 
   EXPECT_EQ(s.MsUntil([&] { return s.game.PowerUpStep == 2; }), 100u);
   ASSERT_EQ(s.os.requested.size(), 1u);
-  EXPECT_EQ(s.os.requested[0].name, kPowerUpWav);
-  EXPECT_EQ(s.os.requested[0].mode, 0);
+  EXPECT_EQ(s.os.requested[0].sound, Sound::PowerUp);
+  EXPECT_EQ(s.os.requested[0].mode, SoundMode::Async);
   EXPECT_EQ(s.game.SlotOn[slot::kThrow], 0);
 
   EXPECT_EQ(s.MsUntil([&] { return s.game.PowerUpStep == 11; }), 900u);  // step 10 done at 1.0 s

@@ -69,7 +69,7 @@ hold WAVE\GAMEOVER.WAV 2200
   ASSERT_TRUE(r) << err.line << ": " << err.message;
   EXPECT_EQ(r->sound, false);
   EXPECT_EQ(r->best, 4000);
-  EXPECT_EQ(r->holds, (std::map<std::string, std::uint32_t>{{"WAVE\\GAMEOVER.WAV", 2200}}));
+  EXPECT_EQ(r->holds, (std::map<Sound, std::uint32_t>{{Sound::GameOver, 2200}}));
   ASSERT_EQ(r->events.size(), 2u);
   EXPECT_EQ(r->events[1].kind, ReplayEvent::Kind::Skip);
   EXPECT_EQ(r->events[1].time, 900u);
@@ -85,6 +85,32 @@ hold WAVE\GAMEOVER.WAV 2200
   EXPECT_FALSE(first->sound);
   EXPECT_FALSE(first->best);
   EXPECT_TRUE(first->holds.empty());
+}
+
+// A file written by the program reads back into exactly the same text: the sounds' names stand in
+// the order of the names, whatever order the game keeps its sounds in. A name that is none of the
+// game's sounds is read and holds nothing.
+TEST(ReplayFile, WritesBackTheTextItRead) {
+  const std::string text = R"(morvandelsik-replay 2
+seed 1
+tick0 1000
+sound on
+hold WAVE\CLICK.WAV 35
+hold WAVE\FALL.WAV 180
+hold WAVE\SET.WAV 120
+@0 menu STARTG
+@10 mouse down 4 50 9
+@20 mouse move 4 51 9
+@30 mouse up 4 -3 40
+@40 end
+)";
+  std::istringstream in(text + "hold WAVE\\NOSUCH.WAV 5\n");
+  ReplayError err;
+  auto r = ParseReplay(in, err);
+  ASSERT_TRUE(r) << err.line << ": " << err.message;
+  EXPECT_EQ(r->holds.size(), 3u);
+  EXPECT_EQ(r->events[2].mouse, MouseAction::Move);
+  EXPECT_EQ(FormatReplay(*r), text);
 }
 
 std::string Repeated(const std::string& line, std::size_t times) {
@@ -210,7 +236,7 @@ TEST(Scenario, FillsTheWellAndSetsVariablesAfterTheStart) {
 TEST(StateDump, NamesTheStateAndListsSoundsAndMenus) {
   Sim s;
   s.Start();
-  const std::string json = DumpState(s.game, {{1000, "WAVE\\CLICK.WAV", 0}});
+  const std::string json = DumpState(s.game, {{1000, Sound::Click, SoundMode::Async}});
   for (const char* key : {"\"Score\":0", "\"CursorCol\":4", "\"RunNeed\":3", "\"Board\":[[29,",
                           "\"SlotOn\":[-1,-1,0", "\"HighScore\":\"", "\"tick\":1000",
                           "\"name\":\"WAVE\\\\CLICK.WAV\"", "\"STARTG\":{\"enabled\":false"})

@@ -14,10 +14,10 @@ constexpr i32 kLeftOnce = 7;
 constexpr i32 kRightOnce = 12;
 constexpr i32 kRightTwice = 22;
 
-std::vector<std::uint32_t> SoundTicks(const Sim& s, const std::string& name) {
+std::vector<std::uint32_t> SoundTicks(const Sim& s, Sound sound) {
   std::vector<std::uint32_t> ticks;
   for (const auto& r : s.os.requested)
-    if (r.name == name) ticks.push_back(r.tick);
+    if (r.sound == sound) ticks.push_back(r.tick);
   return ticks;
 }
 
@@ -51,8 +51,8 @@ TEST(Slide, EachRowOfTheSlideTableThroughTheWholeSequence) {
     EXPECT_EQ(s.game.SlidePass, 0);
     EXPECT_EQ(s.game.Chain, 1);
     EXPECT_EQ(s.game.SlotOn[slot::kPromote], -1);
-    EXPECT_EQ(SoundTicks(s, kSlideWav), std::vector<std::uint32_t>{landed + 30});
-    EXPECT_TRUE(SoundTicks(s, kFallWav).empty());
+    EXPECT_EQ(SoundTicks(s, Sound::Slide), std::vector<std::uint32_t>{landed + 30});
+    EXPECT_TRUE(SoundTicks(s, Sound::Fall).empty());
   }
 }
 
@@ -66,7 +66,7 @@ TEST(Slide, BlocksThatDoNotSlideAreResolvedOnTheFirstTickWithoutSound) {
     EXPECT_EQ(s.game.SlidePass, 1);
     ASSERT_TRUE(WaitForResolution(s));
     EXPECT_EQ(s.os.now, landed + 30) << code;
-    EXPECT_TRUE(SoundTicks(s, kSlideWav).empty());
+    EXPECT_TRUE(SoundTicks(s, Sound::Slide).empty());
     EXPECT_EQ(s.game.Board[1][4], code);
   }
 }
@@ -104,10 +104,11 @@ TEST(Slide, DoubleArrowPushesAgainOnTheRowItFellTo) {
     EXPECT_EQ(RowText(s.game, 2), ".......");
     EXPECT_EQ(s.game.ThrowCol, 4);
     using Ticks = std::vector<std::uint32_t>;
-    EXPECT_EQ(SoundTicks(s, kSlideWav), powerUp ? Ticks{} : Ticks{landed + 30});
-    EXPECT_EQ(SoundTicks(s, kFallWav), powerUp ? Ticks{} : Ticks{landed + 210});
-    EXPECT_TRUE(SoundTicks(s, kFall2Wav).empty());
-    EXPECT_EQ(SoundTicks(s, kSetWav).size(), powerUp ? 0u : 1u) << "the shrink's end is silent too";
+    EXPECT_EQ(SoundTicks(s, Sound::Slide), powerUp ? Ticks{} : Ticks{landed + 30});
+    EXPECT_EQ(SoundTicks(s, Sound::Fall), powerUp ? Ticks{} : Ticks{landed + 210});
+    EXPECT_TRUE(SoundTicks(s, Sound::Fall2).empty());
+    EXPECT_EQ(SoundTicks(s, Sound::Set).size(), powerUp ? 0u : 1u)
+        << "the shrink's end is silent too";
   }
 }
 

@@ -117,7 +117,7 @@ TEST(Throw, ElevenShrinkFiveWarpAndTwelveGrowTicksOf20Ms) {
 
   std::vector<std::uint32_t> sets;
   for (const auto& r : s.os.requested)
-    if (r.name == kSetWav) sets.push_back(r.tick);
+    if (r.sound == Sound::Set) sets.push_back(r.tick);
   EXPECT_EQ(sets, std::vector<std::uint32_t>{thrown + 11 * 20});
   EXPECT_EQ(s.game.SlotOn[slot::kThrow], 0);
   EXPECT_EQ(s.game.SlotInterval[slot::kThrow], s.game.DropInterval);

@@ -33,10 +33,10 @@ inline std::vector<Pixel> SpritePixels(const Surface& sprite) {
 }
 
 // The ticks at which a sound was asked for, audible or not.
-inline std::vector<std::uint32_t> TicksOf(const FakePlatform& os, const std::string& name) {
+inline std::vector<std::uint32_t> TicksOf(const FakePlatform& os, Sound sound) {
   std::vector<std::uint32_t> ticks;
   for (const SoundCall& c : os.requested)
-    if (c.name == name) ticks.push_back(c.tick);
+    if (c.sound == sound) ticks.push_back(c.tick);
   return ticks;
 }
 

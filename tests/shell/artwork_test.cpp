@@ -30,13 +30,6 @@ struct Size {
   int w, h;
 };
 
-// The sprites without a bitmap: plain tiles, and those the game draws at start-up.
-bool HasBitmap(int n) {
-  for (int none : {29, 41, 42, 47, 48, 58, 59, 63, 67, 68})
-    if (n == none) return false;
-  return true;
-}
-
 Size SizeOf(int n) {
   if (n == 30 || n == 31 || n == 66) return {50, 16};
   if (n == 32 || n == 33 || (n >= 36 && n <= 40)) return {33, 19};

@@ -198,7 +198,7 @@ TEST_F(MainWindowTest, DisabledMenuCommandsDoNothing) {
   EXPECT_TRUE(played.empty());
   window->Command(MenuItem::STARTG);
   window->Command(MenuItem::STARTG);
-  EXPECT_EQ(Played(kClickWav, 0), 1) << "a running game is not started again";
+  EXPECT_EQ(Played(Sound::Click, SoundMode::Async), 1) << "a running game is not started again";
 }
 
 TEST_F(MainWindowTest, ControlBarZonesInEveryState) {
@@ -228,8 +228,8 @@ TEST_F(MainWindowTest, ControlBarZonesInEveryState) {
     EXPECT_EQ(game().GameOver, c.gameOver);
     EXPECT_EQ(game().InPlay, c.inPlay);
     EXPECT_EQ(game().Paused, c.paused);
-    EXPECT_EQ(Played(kClickWav, 0), c.clicks);
-    EXPECT_EQ(Played(kClickWav, 1), c.syncClicks);
+    EXPECT_EQ(Played(Sound::Click, SoundMode::Async), c.clicks);
+    EXPECT_EQ(Played(Sound::Click, SoundMode::Sync), c.syncClicks);
     EXPECT_EQ(game().Closing, c.closes ? 1 : 0);
     EXPECT_EQ(window->isVisible(), !c.closes);
   }
@@ -295,7 +295,7 @@ TEST_F(MainWindowTest, HighScoreButtonShowsPressedWhileHeld) {
       ASSERT_EQ(down.pixel(x, y) & 0xFFFFFFu, pressed.GetPixel(x, y)) << x << "," << y;
   EXPECT_NE(down, before);
   EXPECT_EQ(game().ShowHigh, 1);
-  EXPECT_EQ(Played(kClickWav, 0), 1);
+  EXPECT_EQ(Played(Sound::Click, SoundMode::Async), 1);
 
   // A release anywhere belongs to the button that took the press.
   QTest::mouseRelease(&window->view(), Qt::LeftButton, {}, At(4, 70));

@@ -188,7 +188,7 @@ const Scenario kScenarios[] = {
        EXPECT_EQ(gameOver["name"].toString(), "WAVE\\GAMEOVER.WAV");
        EXPECT_EQ(gameOver["mode"].toInt(), 1);
        EXPECT_EQ(click["mode"].toInt(), 1);
-       const auto length = t.window->sound().LengthMs("WAVE\\GAMEOVER.WAV");
+       const auto length = t.window->sound().LengthMs(Sound::GameOver);
        EXPECT_GT(length, 0u);
        EXPECT_EQ(click["tick"].toInteger() - gameOver["tick"].toInteger(), length);
        t.ExpectWellShowsTheBoard(t.Shot("over.png"), over);
@@ -306,7 +306,7 @@ TEST_F(ReplayRunnerTest, RecordedSettingsAndHoldsDecideThePlayback) {
     ASSERT_TRUE(replay);
     replay->sound = c.sound;
     replay->best = 4321;
-    replay->holds[kGameOverWav] = c.hold;
+    replay->holds[Sound::GameOver] = c.hold;
     ASSERT_EQ(Play(*replay), 0);
     const QJsonObject over = Dump("over.json");
     EXPECT_EQ(window->game().HighScoreValue(), 4321);
@@ -337,10 +337,10 @@ TEST_F(ReplayRunnerTest, SynchronousSoundHoldsTheLiveGameEvenWithoutASoundDevice
 
   game.Command(MenuItem::STARTG);
   game.Command(MenuItem::STOPG);
-  game.PanelMouse(0, 4, 10, 10);  // the quit button of a game that is over
-  const std::uint32_t click = game.sound().LengthMs(kClickWav);
+  game.PanelMouse(MouseAction::Down, 4, 10, 10);  // the quit button of a game that is over
+  const std::uint32_t click = game.sound().LengthMs(Sound::Click);
   ASSERT_GT(click, 0u);
-  EXPECT_EQ(recorder.Recording().holds.at(kClickWav), click);
+  EXPECT_EQ(recorder.Recording().holds.at(Sound::Click), click);
   const auto& events = recorder.Recording().events;
   ASSERT_EQ(events.back().kind, ReplayEvent::Kind::End);
   EXPECT_EQ(events.back().time - events[events.size() - 2].time, click)
@@ -372,9 +372,9 @@ TEST_F(ReplayRunnerTest, LiveGameStalledByTheMachinePlaysBackExactly) {
     const QString file = outDir.filePath("stalled.replay");
     Recorder recorder(game, file);
     std::vector<SoundEvent> sounds;
-    game.platform().onSoundRequested = [&](const std::string& name, int mode) {
-      sounds.push_back({game.platform().Tick(), name, mode});
-    };
+    QObject::connect(&game, &MainWindow::SoundRequested, [&](Sound sound, SoundMode mode) {
+      sounds.push_back({game.platform().Tick(), sound, mode});
+    });
     // The timer comes round `late` ms after the next pass is due.
     const auto wake = [&](std::uint32_t late) {
       const auto due = game.game().DueIn();
@@ -452,9 +452,9 @@ TEST_F(ReplayRunnerTest, RecordedLiveGamePlaysBackExactly) {
   const QString file = outDir.filePath("live.replay");
   Recorder recorder(game, file);
   std::vector<SoundEvent> sounds;
-  game.platform().onSoundRequested = [&](const std::string& name, int mode) {
-    sounds.push_back({game.platform().Tick(), name, mode});
-  };
+  QObject::connect(&game, &MainWindow::SoundRequested, [&](Sound sound, SoundMode mode) {
+    sounds.push_back({game.platform().Tick(), sound, mode});
+  });
   game.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&game, kPatienceMs));
 

@@ -64,7 +64,7 @@ TEST_F(SettingsTest, SoundSwitchedOffPlaysNothingUntilTurnedOn) {
   window->Command(MenuItem::SE);
   EXPECT_TRUE(window->action(MenuItem::SE)->isChecked());
   Click(3, 10);
-  EXPECT_EQ(Played(kClickWav, 0), 1);
+  EXPECT_EQ(Played(Sound::Click, SoundMode::Async), 1);
   window->close();
   EXPECT_EQ(ReadAll(AppIni()), "[STATUS]\nSE=1 \n[RECORD]\nHISCORE=0\n")
       << "the switch was assigned, the best score only read";

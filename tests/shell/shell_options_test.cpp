@@ -15,8 +15,8 @@ namespace mv {
 namespace {
 
 const QString kAssets = QStringLiteral(MORVANDELSIK_ASSETS_DIR);
-const std::string kClick = "WAVE\\CLICK.WAV";
-const std::string kSet = "WAVE\\SET.WAV";
+constexpr Sound kClick = Sound::Click;
+constexpr Sound kSet = Sound::Set;
 
 // A prefix of its own, anywhere: <root>/bin for the program, <root>/share/morvandelsik for its
 // data.
@@ -37,10 +37,10 @@ class ProgramFoldersTest : public testing::Test {
     ASSERT_TRUE(QDir().mkpath(folder + "/WAVE"));
     ASSERT_TRUE(QFile::copy(kAssets + "/WAVE/" + file, folder + "/WAVE/" + file));
   }
-  std::uint32_t LoadedMs(const std::string& name) const {
+  std::uint32_t LoadedMs(Sound sound) const {
     SoundPlayer player;
     player.Load(Options().soundFolders);
-    return player.LengthMs(name);
+    return player.LengthMs(sound);
   }
 };
 

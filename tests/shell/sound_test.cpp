@@ -81,31 +81,28 @@ TEST_F(SoundTest, EveryShippedSoundDecodesWithItsLength) {
   player.Load({kAssets});
   EXPECT_TRUE(player.HasDevice());
   const struct {
-    const char* name;
+    Sound sound;
     std::uint32_t ms;
-  } sounds[] = {{"WAVE\\CLICK.WAV", 35},     {"WAVE\\GAMEOVER.WAV", 1500}, {"WAVE\\SET.WAV", 120},
-                {"WAVE\\SLIDE.WAV", 260},    {"WAVE\\FALL.WAV", 180},      {"WAVE\\FALL2.WAV", 330},
-                {"WAVE\\COMPLETE.WAV", 470}, {"WAVE\\POWERUP.WAV", 650},   {"WAVE\\CHAIN.WAV", 400},
-                {"WAVE\\BREAK.WAV", 320}};
+  } sounds[] = {{Sound::Click, 35},     {Sound::GameOver, 1500}, {Sound::Set, 120},
+                {Sound::Slide, 260},    {Sound::Fall, 180},      {Sound::Fall2, 330},
+                {Sound::Complete, 470}, {Sound::PowerUp, 650},   {Sound::Chain, 400},
+                {Sound::Break, 320}};
   for (const auto& sound : sounds) {
-    EXPECT_NEAR(player.LengthMs(sound.name), sound.ms, 10) << sound.name;
+    EXPECT_NEAR(player.LengthMs(sound.sound), sound.ms, 10) << SoundFile(sound.sound);
   }
-  // The name may use either separator and any letter case.
-  EXPECT_EQ(player.LengthMs("wave/gameover.wav"), player.LengthMs("WAVE\\GAMEOVER.WAV"));
 }
 
 TEST_F(SoundTest, SynchronousSoundBlocksForItsLengthAndAsynchronousDoesNot) {
   SoundPlayer player;
   player.Load({kAssets});
-  const std::int64_t length = player.LengthMs("WAVE\\GAMEOVER.WAV");
+  const std::int64_t length = player.LengthMs(Sound::GameOver);
   ASSERT_GT(length, 1000);
 
-  const auto waited = ElapsedMs([&] { player.Play("WAVE\\GAMEOVER.WAV", 1); });
+  const auto waited = ElapsedMs([&] { player.Play(Sound::GameOver, SoundMode::Sync); });
   EXPECT_GE(waited, length - 20);
   EXPECT_LT(waited, 2 * length);
 
-  EXPECT_LT(ElapsedMs([&] { player.Play("WAVE\\GAMEOVER.WAV", 0); }), length / 4);
-  EXPECT_LT(ElapsedMs([&] { player.Play("WAVE\\GAMEOVER.WAV", 2); }), length / 4);
+  EXPECT_LT(ElapsedMs([&] { player.Play(Sound::GameOver, SoundMode::Async); }), length / 4);
 }
 
 // Whatever cannot be played is silent, and a synchronous call for it returns at once.
@@ -115,20 +112,19 @@ TEST_F(SoundTest, NothingToPlayNeitherFailsNorWaits) {
   const struct {
     const char* what;
     std::vector<std::string> folders;
-    const char* name;
+    Sound sound;
   } cases[] = {
-      {"unknown name", {kAssets}, "WAVE\\NOSUCH.WAV"},
-      {"no folder holds WAVE", {(scratch_ / "missing").string()}, "WAVE\\GAMEOVER.WAV"},
-      {"no folders at all", {}, "WAVE\\GAMEOVER.WAV"},
-      {"garbage file", {(scratch_ / "broken").string(), kAssets}, "WAVE\\GAMEOVER.WAV"},
-      {"garbage file", {(scratch_ / "broken").string()}, "WAVE\\CLICK.WAV"},
+      {"no folder holds WAVE", {(scratch_ / "missing").string()}, Sound::GameOver},
+      {"no folders at all", {}, Sound::GameOver},
+      {"garbage file", {(scratch_ / "broken").string(), kAssets}, Sound::GameOver},
+      {"garbage file", {(scratch_ / "broken").string()}, Sound::Click},
   };
   for (const auto& c : cases) {
     SoundPlayer player;
     player.Load(c.folders);
-    EXPECT_EQ(player.LengthMs(c.name), 0u) << c.what;
+    EXPECT_EQ(player.LengthMs(c.sound), 0u) << c.what;
     // Far below the length of the sound it would otherwise wait for, even on a busy machine.
-    EXPECT_LT(ElapsedMs([&] { player.Play(c.name, 1); }), 500) << c.what;
+    EXPECT_LT(ElapsedMs([&] { player.Play(c.sound, SoundMode::Sync); }), 500) << c.what;
   }
 }
 
@@ -137,27 +133,27 @@ TEST_F(SoundTest, NothingToPlayNeitherFailsNorWaits) {
 TEST_F(SoundTest, OnlyWhatASoundEffectCanBeIsLoaded) {
   const struct {
     const char* file;
+    Sound sound;
     std::string bytes;
     bool loaded;
   } cases[] = {
-      {"GAMEOVER.WAV", EightBitWave(1, 1, 600), false},
-      {"CLICK.WAV", EightBitWave(300000, 1, 3000), false},
-      {"SET.WAV", EightBitWave(8000, 1, 8000 * 31), false},
-      {"SLIDE.WAV", EightBitWave(8000, 1, 8000), true},
-      {"FALL.WAV", EightBitWave(192000, 2, 19200), true},
+      {"GAMEOVER.WAV", Sound::GameOver, EightBitWave(1, 1, 600), false},
+      {"CLICK.WAV", Sound::Click, EightBitWave(300000, 1, 3000), false},
+      {"SET.WAV", Sound::Set, EightBitWave(8000, 1, 8000 * 31), false},
+      {"SLIDE.WAV", Sound::Slide, EightBitWave(8000, 1, 8000), true},
+      {"FALL.WAV", Sound::Fall, EightBitWave(192000, 2, 19200), true},
   };
   for (const auto& c : cases) WriteFile(scratch_ / "WAVE" / c.file, c.bytes);
   ASSERT_EQ(mkfifo((scratch_ / "WAVE" / "CHAIN.WAV").c_str(), 0600), 0);
   SoundPlayer player;
   player.Load({scratch_.string()});
   for (const auto& c : cases) {
-    const std::string name = std::string("WAVE\\") + c.file;
-    EXPECT_EQ(player.LengthMs(name) > 0, c.loaded) << c.file;
+    EXPECT_EQ(player.LengthMs(c.sound) > 0, c.loaded) << c.file;
     if (!c.loaded) {
-      EXPECT_LT(ElapsedMs([&] { player.Play(name, 1); }), 1000) << c.file;
+      EXPECT_LT(ElapsedMs([&] { player.Play(c.sound, SoundMode::Sync); }), 1000) << c.file;
     }
   }
-  EXPECT_EQ(player.LengthMs("WAVE\\CHAIN.WAV"), 0u);
+  EXPECT_EQ(player.LengthMs(Sound::Chain), 0u);
 }
 
 // A signal asking the program to end stops a synchronous sound's wait, so the window can close.
@@ -165,12 +161,12 @@ TEST_F(SoundTest, SignalEndsTheWaitOfASynchronousSound) {
   WriteFile(scratch_ / "WAVE" / "GAMEOVER.WAV", EightBitWave(8000, 1, 8000 * 20));
   SoundPlayer player;
   player.Load({scratch_.string()});
-  ASSERT_EQ(player.LengthMs("WAVE\\GAMEOVER.WAV"), 20000u);
+  ASSERT_EQ(player.LengthMs(Sound::GameOver), 20000u);
   QWidget window;
   {
     CloseOnSignal closeOnSignal(&window);
     std::raise(SIGTERM);
-    EXPECT_LT(ElapsedMs([&] { player.Play("WAVE\\GAMEOVER.WAV", 1); }), 5000);
+    EXPECT_LT(ElapsedMs([&] { player.Play(Sound::GameOver, SoundMode::Sync); }), 5000);
   }
   EXPECT_FALSE(CloseRequested()) << "a new window listens afresh";
 }
@@ -180,15 +176,15 @@ TEST_F(SoundTest, FirstFolderWithWavesIsUsedWhateverTheLetterCase) {
   fs::copy_file(fs::path(kAssets) / "WAVE" / "SET.WAV", scratch_ / "program" / "wave" / "Set.wav");
   SoundPlayer player;
   player.Load({(scratch_ / "nothing").string(), (scratch_ / "program").string(), kAssets});
-  EXPECT_NEAR(player.LengthMs("WAVE\\SET.WAV"), 120, 10);
-  EXPECT_EQ(player.LengthMs("WAVE\\CLICK.WAV"), 0u);  // not in the chosen folder
+  EXPECT_NEAR(player.LengthMs(Sound::Set), 120, 10);
+  EXPECT_EQ(player.LengthMs(Sound::Click), 0u);  // not in the chosen folder
 }
 
 TEST_F(SoundTest, WaveOfAnotherFormatIsConvertedWithItsLength) {
   WriteFile(scratch_ / "WAVE" / "POWERUP.WAV", EightBitStereoWave(11025 / 2));
   SoundPlayer player;
   player.Load({scratch_.string()});
-  EXPECT_NEAR(player.LengthMs("WAVE\\POWERUP.WAV"), 500, 10);
+  EXPECT_NEAR(player.LengthMs(Sound::PowerUp), 500, 10);
 }
 
 // What the disk device wrote while `play` ran: every sample it sent out, silence included.
@@ -214,19 +210,17 @@ std::int64_t SoundingMs(const std::string& written) {
   return static_cast<std::int64_t>(written.find_last_not_of('\0') - first) * 1000 / (2 * 22050);
 }
 
-TEST_F(SoundTest, SamplesReachTheDeviceOnlyForAValidMode) {
-  for (int mode : {1, 2, -1}) {
-    const std::string written =
-        RecordOnDisk(scratch_ / "out.raw", [&](SoundPlayer& p) { p.Play("WAVE\\FALL.WAV", mode); });
-    EXPECT_EQ(SoundingMs(written) > 0, mode == 1) << "mode " << mode;
-  }
+TEST_F(SoundTest, SamplesReachTheDevice) {
+  const std::string written = RecordOnDisk(
+      scratch_ / "out.raw", [&](SoundPlayer& p) { p.Play(Sound::Fall, SoundMode::Sync); });
+  EXPECT_GT(SoundingMs(written), 0);
 }
 
 TEST_F(SoundTest, NewSoundCutsOffThePlayingOne) {
   const fs::path out = scratch_ / "out.raw";
   const std::string written = RecordOnDisk(out, [&](SoundPlayer& p) {
-    p.Play("WAVE\\GAMEOVER.WAV", 0);
-    p.Play("WAVE\\CLICK.WAV", 1);
+    p.Play(Sound::GameOver, SoundMode::Async);
+    p.Play(Sound::Click, SoundMode::Sync);
     // Let the device run on for 300 ms of its own time, so that a phrase still queued would be
     // written too: 16-bit mono samples at 22050 Hz.
     std::error_code error;
@@ -246,15 +240,15 @@ TEST_F(SoundTest, AudioRunsFromTheFirstSoundUntilReleasedAndThenReopens) {
   std::int64_t waited = 0;
   const std::string written = RecordOnDisk(scratch_ / "out.raw", [&](SoundPlayer& p) {
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "opened before any sound";
-    p.Play("WAVE\\GAMEOVER.WAV", 0);
+    p.Play(Sound::GameOver, SoundMode::Async);
     EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     p.ReleaseWhenIdle();
     EXPECT_TRUE(p.AudioOpen()) << "released while a sound played";
-    p.Play("WAVE\\CLICK.WAV", 1);
+    p.Play(Sound::Click, SoundMode::Sync);
     p.ReleaseWhenIdle();
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "not released when idle";
     // The disk device starts its file afresh when reopened: what it holds is the second opening's.
-    waited = ElapsedMs([&] { p.Play("WAVE\\FALL.WAV", 1); });
+    waited = ElapsedMs([&] { p.Play(Sound::Fall, SoundMode::Sync); });
   });
   EXPECT_GE(waited, 180 - 20);
   EXPECT_NEAR(SoundingMs(written), 180, 40);
@@ -263,7 +257,7 @@ TEST_F(SoundTest, AudioRunsFromTheFirstSoundUntilReleasedAndThenReopens) {
 TEST_F(SoundTest, IdleAudioIsReleasedByItself) {
   SoundPlayer player(50);
   player.Load({kAssets});
-  player.Play("WAVE\\CLICK.WAV", 0);
+  player.Play(Sound::Click, SoundMode::Async);
   ASSERT_TRUE(player.AudioOpen());
   EXPECT_TRUE(QTest::qWaitFor([&] { return !player.AudioOpen(); }, test::kPatienceMs));
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);

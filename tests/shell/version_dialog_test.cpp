@@ -87,7 +87,7 @@ TEST_F(VersionDialogTest, HiddenKeyDuringAGameRaisesThePowerLevel) {
     QTest::keyClick(box.Command1(), Qt::Key_Q);
   });
   EXPECT_EQ(game().PowerLevel, 9);
-  EXPECT_EQ(Played(kPowerUpWav, 0), 2) << "one sound for each press";
+  EXPECT_EQ(Played(Sound::PowerUp, SoundMode::Async), 2) << "one sound for each press";
 }
 
 TEST_F(VersionDialogTest, HiddenKeyWithoutAGameDoesNothing) {

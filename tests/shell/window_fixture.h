@@ -28,11 +28,21 @@ inline void WriteAll(const QString& path, const QByteArray& data) {
 
 class WindowTest : public ::testing::Test {
  protected:
+  // The test's own clock, and every sound the window would play, none of them heard.
+  class VirtualTime : public Timeline {
+   public:
+    std::uint32_t Now() override { return now; }
+    void Play(Sound sound, SoundMode mode) override { played.push_back({now, sound, mode}); }
+    std::uint32_t now = 100000;
+    std::vector<SoundCall> played;
+  };
+
   QTemporaryDir appDir;
   QTemporaryDir configDir;
+  VirtualTime time;  // outlives the window that follows it
   std::unique_ptr<MainWindow> window;
-  std::uint32_t now = 100000;
-  std::vector<SoundCall> played;
+  std::uint32_t& now = time.now;
+  std::vector<SoundCall>& played = time.played;
 
   QString AppIni() const { return appDir.filePath("Morvandelsik.ini"); }
   QString ConfigIni() const { return configDir.filePath("Morvandelsik.ini"); }
@@ -47,10 +57,7 @@ class WindowTest : public ::testing::Test {
   // Form1's Load, on the given options; the window is shown offscreen, with fixture sprites.
   void Open(const ShellOptions& options) {
     window = std::make_unique<MainWindow>(options);
-    window->platform().clock = [this] { return now; };
-    window->platform().onSound = [this](const std::string& name, int mode) {
-      played.push_back({now, name, mode});
-    };
+    window->platform().Follow(&time);
     LoadFixtureSprites(window->game());
     window->game().Load();
     window->show();
@@ -86,9 +93,9 @@ class WindowTest : public ::testing::Test {
     Press(panel, x);
     Release(panel, x);
   }
-  int Played(const std::string& name, int mode) const {
+  int Played(Sound sound, SoundMode mode) const {
     int n = 0;
-    for (const SoundCall& c : played) n += c.name == name && c.mode == mode;
+    for (const SoundCall& c : played) n += c.sound == sound && c.mode == mode;
     return n;
   }
 };

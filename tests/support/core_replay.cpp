@@ -50,8 +50,8 @@ class CorePlayer {
       case Kind::KeyDown: sim_.os.keys[e.vk] = true; break;
       case Kind::KeyUp: sim_.os.keys[e.vk] = false; break;
       case Kind::Mouse:
-        if (e.mouse == 0) game_.MouseDown(e.panel, e.x, e.y);
-        if (e.mouse == 2) game_.MouseUp(e.panel, e.x, e.y);
+        if (e.mouse == MouseAction::Down) game_.MouseDown(e.panel, e.x, e.y);
+        if (e.mouse == MouseAction::Up) game_.MouseUp(e.panel, e.x, e.y);
         break;
       case Kind::Dump: DumpState(game_, {}); break;
       // Of the version box's keys only its hidden one reaches the game; any key stands for it.

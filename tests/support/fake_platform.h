@@ -11,17 +11,17 @@ namespace mv::test {
 
 struct SoundCall {
   std::uint32_t tick;
-  std::string name;
-  int mode;
+  Sound sound;
+  SoundMode mode;
 };
 
 class FakePlatform : public Platform {
  public:
   std::uint32_t Tick() override { return now; }
   std::int16_t KeyState(int vk) override { return keys.count(vk) && keys[vk] ? -32768 : 0; }
-  void PlaySound(const std::string& name, int mode) override;
-  void SoundRequested(const std::string& name, int mode) override {
-    requested.push_back({now, name, mode});
+  void PlaySound(Sound sound, SoundMode mode) override;
+  void SoundRequested(Sound sound, SoundMode mode) override {
+    requested.push_back({now, sound, mode});
   }
   void Refresh(int, int, int, int) override { ++refreshes; }
   void MenuChanged(MenuItem) override {}
@@ -33,7 +33,7 @@ class FakePlatform : public Platform {
   std::vector<SoundCall> played;
   std::vector<SoundCall> requested;
   // Length of a synchronous sound: the virtual clock moves on by it, as the thread would wait.
-  std::map<std::string, std::uint32_t> soundLength;
+  std::map<Sound, std::uint32_t> soundLength;
   int refreshes = 0;
   int depth = 32;
   bool unloadRequested = false;

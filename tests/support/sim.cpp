@@ -5,9 +5,9 @@
 
 namespace mv::test {
 
-void FakePlatform::PlaySound(const std::string& name, int mode) {
-  played.push_back({now, name, mode});
-  if (mode == 1 && soundLength.count(name)) now += soundLength[name];
+void FakePlatform::PlaySound(Sound sound, SoundMode mode) {
+  played.push_back({now, sound, mode});
+  if (mode == SoundMode::Sync && soundLength.count(sound)) now += soundLength[sound];
 }
 
 Sim::Sim() : game(os) {
