@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <utility>
 
 #include "shell/close_on_signal.h"
 
@@ -67,6 +68,12 @@ SoundPlayer::~SoundPlayer() {
 
 void SoundPlayer::Load(const std::vector<std::string>& folders) {
   clips_.clear();
+  pending_ = folders;
+}
+
+void SoundPlayer::DecodeAll() {
+  const std::vector<std::string> folders = std::move(pending_);
+  pending_.clear();
   for (const std::string& folder : folders) {
     const fs::path waves = FindAnyCase(folder, kWaveFolder);
     std::error_code error;
@@ -180,6 +187,7 @@ std::uint32_t SoundPlayer::DurationMs(std::size_t bytes, Format format) {
 
 void SoundPlayer::Play(const std::string& name, int mode) {
   if (mode != 0 && mode != 1) return;
+  DecodeAll();
   const auto found = clips_.find(Key(name));
   if (found == clips_.end() || found->second.pcm.empty() || !OpenDevice()) return;
   const Clip& clip = found->second;
@@ -213,7 +221,8 @@ void SoundPlayer::WaitUntilPlayed(std::uint32_t lengthMs) const {
   waitUntil(std::min(SDL_GetTicks() - start + deviceBufferMs_, limit));
 }
 
-std::uint32_t SoundPlayer::LengthMs(const std::string& name) const {
+std::uint32_t SoundPlayer::LengthMs(const std::string& name) {
+  DecodeAll();
   const auto clip = clips_.find(Key(name));
   return clip == clips_.end() ? 0 : clip->second.lengthMs;
 }
