@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
+#include <vector>
 
 namespace mv {
 
@@ -52,9 +53,11 @@ PixelFit ClientView::Fit(qreal ratio) const {
 }
 
 void ClientView::Refresh(const QRect& game) {
+  const std::vector<PixelRect> changes = shown_.Changes(game_.Client, ToPixels(game));
+  // A refresh that changes nothing skips the fit, which asks the window's screen for its ratio.
+  if (changes.empty()) return;
   const PixelFit fit = Fit();
-  for (const PixelRect& r : shown_.Changes(game_.Client, ToPixels(game)))
-    update(fit.LogicalRect(FromPixels(r)));
+  for (const PixelRect& r : changes) update(fit.LogicalRect(FromPixels(r)));
 }
 
 const QImage& ClientView::Blocks(int factor, const QRect& area) {

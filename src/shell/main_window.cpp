@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "shell/after_first_paint.h"
 #include "shell/help_window.h"
 #include "shell/best_games_window.h"
 #include "shell/shortcuts.h"
@@ -87,6 +88,9 @@ void MainWindow::Load(const ShellOptions& options) {
   game_.Load();
 
   if (!options.soundFolders.empty()) player_.Load(options.soundFolders);
+  // The first sound comes only with a player's action, long after the window shows: the sounds
+  // are decoded once it has, and a sound asked for earlier decodes them itself.
+  AfterFirstPaint(view_, [this] { player_.DecodeAll(); });
 }
 
 // A synchronous sound holds the game for its length, and the game clock moves on by exactly that

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <utility>
 
 #include "shell/close_on_signal.h"
 #include "shell/file_log.h"
@@ -64,6 +65,13 @@ SoundPlayer::~SoundPlayer() {
 
 void SoundPlayer::Load(const std::vector<std::string>& folders) {
   clips_.clear();
+  pending_ = folders;
+}
+
+void SoundPlayer::DecodeAll() {
+  if (!pending_) return;
+  const std::vector<std::string> folders = std::move(*pending_);
+  pending_.reset();
   for (const std::string& folder : folders) {
     const fs::path waves = FindAnyCase(folder, kWaveFolder);
     std::error_code error;
@@ -189,6 +197,7 @@ std::uint32_t SoundPlayer::DurationMs(std::size_t bytes, Format format) {
 }
 
 void SoundPlayer::Play(Sound sound, SoundMode mode) {
+  DecodeAll();
   const auto found = clips_.find(sound);
   if (found == clips_.end() || found->second.pcm.empty() || !OpenDevice()) return;
   const Clip& clip = found->second;
@@ -222,7 +231,8 @@ void SoundPlayer::WaitUntilPlayed(std::uint32_t lengthMs) const {
   waitUntil(std::min(SDL_GetTicks() - start + deviceBufferMs_, limit));
 }
 
-std::uint32_t SoundPlayer::LengthMs(Sound sound) const {
+std::uint32_t SoundPlayer::LengthMs(Sound sound) {
+  DecodeAll();
   const auto clip = clips_.find(sound);
   return clip == clips_.end() ? 0 : clip->second.lengthMs;
 }

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,18 +20,22 @@ class SoundPlayer {
   SoundPlayer(const SoundPlayer&) = delete;
   SoundPlayer& operator=(const SoundPlayer&) = delete;
 
-  // Decodes every wave file of the game found in the first of the folders that holds a WAVE
-  // folder, so that no sound lags the first time. Only regular files are opened, so that a FIFO
-  // cannot hold the start; what cannot be loaded is named in the files log. The device is not
-  // opened yet: SDL's audio threads wake many times a second for as long as it is, so it is opened
-  // at the first sound and closed again once no sound has been asked for a while.
+  // The wave files of the game are those in the first of the folders that holds a WAVE folder.
+  // They are decoded by DecodeAll, or at the latest when a sound or its length is first asked
+  // for, so that the window can show before they are read. The device is not opened yet: SDL's
+  // audio threads wake many times a second for as long as it is, so it is opened at the first
+  // sound and closed again once no sound has been asked for a while.
   void Load(const std::vector<std::string>& folders);
+  // Decodes the wave files Load found, once, so that no sound lags the first time. Only regular
+  // files are opened, so that a FIFO cannot hold the program; what cannot be loaded is named in
+  // the files log.
+  void DecodeAll();
   // A synchronous sound returns when it has finished, or at once when a signal has asked the
   // program to end. A new sound replaces the one playing. Without a device or without the file
   // nothing plays and nothing waits.
   void Play(Sound sound, SoundMode mode);
   // Length of a decoded sound in milliseconds; 0 when it could not be loaded.
-  std::uint32_t LengthMs(Sound sound) const;
+  std::uint32_t LengthMs(Sound sound);
   // Whether sounds are heard; opens the device to find out when it is closed.
   bool HasDevice();
   // Closes the device and SDL's audio, unless a sound is still playing. The idle timer calls it;
@@ -79,6 +84,8 @@ class SoundPlayer {
   std::uint32_t device_ = 0;
   Format deviceFormat_;
   std::uint32_t deviceBufferMs_ = 0;
+  // Folders given to Load whose wave files are not decoded yet.
+  std::optional<std::vector<std::string>> pending_;
   std::map<Sound, Clip> clips_;
   QTimer idleTimer_;
 };

@@ -52,6 +52,7 @@ class FilesLogTest : public WindowTest {
   static void LoadSounds(const QString& folder) {
     SoundPlayer player;
     player.Load({folder.toStdString()});
+    player.DecodeAll();
   }
 };
 
