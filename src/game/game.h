@@ -221,6 +221,8 @@ class Game {
   void CountThrow();
   void BeginThrow();
   void MakeScaledBlock(i32 code, i32 size);
+  // The next panel's frame with the next block at its place; shown with the panel's next refresh.
+  void DrawNextPanel();
 
   // ---- Slide and settle sequence (slide_sequence.cpp) ----
   void SlideTick();

@@ -137,8 +137,7 @@ void Game::NewGame() {
 
   NextCode();
   Piece[2] = NewCode;
-  BitBlt(Picture3[panel::kNext], 0, 0, 54, 27, Picture2[sprite::kNextFrame], 0, 0, SRCCOPY);
-  BitBlt(Picture3[panel::kNext], 30, 3, 21, 21, Picture2[Piece[2]], 0, 0, SRCCOPY);
+  DrawNextPanel();
   Refresh(Picture3[panel::kNext]);
 
   static const i32 periods[kSlots + 1] = {0, 80, 1, 0, 30, 120, 100, 100, 100, 500, 100};

@@ -53,9 +53,7 @@ void Game::ReadKeys() {
 
   if (Os.KeyState(VK_SPACE) == kHeld && SpaceAccepted(*this)) {
     ThrowLock = 1;
-    BitBlt(Picture3[panel::kNext], 0, 0, Picture2[sprite::kNextFrame].Width(),
-           Picture2[sprite::kNextFrame].Height(), Picture2[sprite::kNextFrame], 0, 0, SRCCOPY);
-    BitBlt(Picture3[panel::kNext], 30, 3, 21, 21, Picture2[Piece[2]], 0, 0, SRCCOPY);
+    DrawNextPanel();
     CountThrow();
     BeginThrow();
     SlotInterval[slot::kThrow] = kThrowPeriod;

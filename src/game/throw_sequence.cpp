@@ -126,6 +126,12 @@ void GrowStep(Game& g) {
 
 }  // namespace
 
+void Game::DrawNextPanel() {
+  Surface& panel = Picture3[panel::kNext];
+  BitBlt(panel, 0, 0, kPanelW, kPanelH, Picture2[sprite::kNextFrame], 0, 0, SRCCOPY);
+  Blit(panel, kRightPlace, kPlaceY, Picture2[Piece[2]]);
+}
+
 void Game::MakeScaledBlock(i32 code, i32 size) {
   Surface& tile = Picture2[sprite::kScratch];
   tile.SetBackColor(Palette[0]);

@@ -12,8 +12,8 @@
 #include <cstdio>
 
 #include "shell/after_first_paint.h"
-#include "shell/help_window.h"
 #include "shell/best_games_window.h"
+#include "shell/help_window.h"
 #include "shell/shortcuts.h"
 #include "shell/sprite_loader.h"
 #include "shell/version_dialog.h"
