@@ -176,6 +176,10 @@ class Game {
   std::array<Surface, sprite::kCount> Picture2;  // the sprite set
   std::array<Surface, panel::kCount> Picture3;   // the panels
   Surface Client;  // what the window shows, panels composed over Form1
+  // The view as the last composition left it: the board layer alone, and the view's write count
+  // then. While both still hold, a composition copies only what changed on the board.
+  bool ViewIsBoard = false;
+  std::uint64_t ViewWrites = 0;
 
   // ---- Block generator (block_generator.cpp) ----
   void NextCode();

@@ -172,6 +172,14 @@ namespace {
 void Compose(Surface& client, const Surface& s) {
   BitBlt(client, s.Left, s.Top, s.Width(), s.Height(), s, 0, 0, SRCCOPY);
 }
+
+// Copies what changed on a panel since it was last shown; the rest of its place on the client
+// picture still holds it, since no other panel covers it. Returns the place of the change.
+PixelRect ComposeChanges(Surface& client, Surface& s) {
+  const PixelRect d = s.TakeDamage();
+  BitBlt(client, s.Left + d.x, s.Top + d.y, d.w, d.h, s, d.x, d.y, SRCCOPY);
+  return {s.Left + d.x, s.Top + d.y, d.w, d.h};
+}
 }  // namespace
 
 // The client picture always holds what the window shows; the platform only copies it out.
@@ -184,9 +192,15 @@ void Game::Refresh(Surface& s) {
     return;
   }
   if (!s.Visible) return;
-  Compose(Client, s);
-  if (&s == &Picture3[panel::kWellFrame]) Compose(Client, Picture1[layer::kView]);
-  Os.Refresh(s.Left, s.Top, s.Width(), s.Height());
+  if (&s == &Picture3[panel::kWellFrame]) {
+    // The well view lies over the frame's middle.
+    Compose(Client, s);
+    Compose(Client, Picture1[layer::kView]);
+    Os.Refresh(s.Left, s.Top, s.Width(), s.Height());
+    return;
+  }
+  const PixelRect changed = ComposeChanges(Client, s);
+  if (!changed.Empty()) Os.Refresh(changed.x, changed.y, changed.w, changed.h);
 }
 
 void Game::CopyWindowBackground(Surface& panel) {

@@ -10,14 +10,6 @@
 
 namespace mv {
 
-struct PixelRect {
-  int x = 0;
-  int y = 0;
-  int w = 0;
-  int h = 0;
-  bool operator==(const PixelRect&) const = default;
-};
-
 class ShownPicture {
  public:
   // Nothing is known to be shown yet: every pixel counts as changed until the whole picture has

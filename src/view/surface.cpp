@@ -8,7 +8,40 @@
 namespace mv {
 
 Surface::Surface(int width, int height, Pixel back)
-    : width_(width), height_(height), back_(back), px_(static_cast<size_t>(width * height), back) {}
+    : width_(width),
+      height_(height),
+      back_(back),
+      px_(static_cast<size_t>(width * height), back),
+      damage_{0, 0, width, height} {}
+
+void Surface::Changed(int x, int y, int w, int h) {
+  ++writes_;
+  if (w <= 0 || h <= 0) return;
+  if (damage_.Empty()) {
+    damage_ = {x, y, w, h};
+    return;
+  }
+  const int right = std::max(damage_.x + damage_.w, x + w);
+  const int bottom = std::max(damage_.y + damage_.h, y + h);
+  damage_.x = std::min(damage_.x, x);
+  damage_.y = std::min(damage_.y, y);
+  damage_.w = right - damage_.x;
+  damage_.h = bottom - damage_.y;
+}
+
+PixelRect Surface::TakeDamage() {
+  return std::exchange(damage_, PixelRect{});
+}
+
+std::vector<Pixel>& Surface::Pixels() {
+  Changed(0, 0, width_, height_);
+  return px_;
+}
+
+Pixel* Surface::Span(int x, int y, int w, int h) {
+  Changed(x, y, w, h);
+  return px_.data() + static_cast<size_t>(y * width_ + x);
+}
 
 void Surface::SetBackColor(Pixel c) {
   back_ = c;
@@ -16,6 +49,7 @@ void Surface::SetBackColor(Pixel c) {
 }
 
 void Surface::Clear() {
+  Changed(0, 0, width_, height_);
   std::fill(px_.begin(), px_.end(), back_);
 }
 
@@ -24,7 +58,9 @@ Pixel Surface::GetPixel(int x, int y) const {
 }
 
 void Surface::SetPixel(int x, int y, Pixel c) {
-  if (Contains(x, y)) px_[static_cast<size_t>(y * width_ + x)] = c;
+  if (!Contains(x, y)) return;
+  Changed(x, y, 1, 1);
+  px_[static_cast<size_t>(y * width_ + x)] = c;
 }
 
 void Surface::Plot(int x, int y, Pixel c) {
@@ -76,6 +112,7 @@ void Surface::FloodFill(int x, int y, Pixel border) {
     const size_t i = static_cast<size_t>(py * width_ + px);
     if (seen[i] || px_[i] == border) continue;
     seen[i] = true;
+    Changed(px, py, 1, 1);
     px_[i] = fill_;
     todo.push_back({px + 1, py});
     todo.push_back({px - 1, py});
@@ -115,10 +152,10 @@ void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
   const int right = std::min({w, dst.Width() - x, src.Width() - sx});
   const int bottom = std::min({h, dst.Height() - y, src.Height() - sy});
   if (right <= left || bottom <= top) return;
-  Pixel* d = dst.Pixels().data() + static_cast<size_t>((y + top) * dst.Width() + x + left);
-  const Pixel* s = src.Pixels().data() + static_cast<size_t>((sy + top) * src.Width() + sx + left);
   const int cw = right - left;
   const int ch = bottom - top;
+  Pixel* d = dst.Span(x + left, y + top, cw, ch);
+  const Pixel* s = src.Pixels().data() + static_cast<size_t>((sy + top) * src.Width() + sx + left);
   const int ds = dst.Width();
   const int ss = src.Width();
   switch (rop) {

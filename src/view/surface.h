@@ -8,6 +8,15 @@ namespace mv {
 
 using Pixel = std::uint32_t;  // 0x00RRGGBB
 
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+  bool Empty() const { return w <= 0 || h <= 0; }
+  bool operator==(const PixelRect&) const = default;
+};
+
 constexpr Pixel Rgb(int r, int g, int b) {
   return (static_cast<Pixel>(r & 0xFF) << 16) | (static_cast<Pixel>(g & 0xFF) << 8) |
          static_cast<Pixel>(b & 0xFF);
@@ -57,7 +66,19 @@ class Surface {
   void PaintScaled(const Surface& source, int x, int y, int w, int h);
 
   const std::vector<Pixel>& Pixels() const { return px_; }
-  std::vector<Pixel>& Pixels() { return px_; }
+  // Writing through this counts as a change of the whole surface.
+  std::vector<Pixel>& Pixels();
+  // The first pixel of a rectangle (inside the surface) that the caller is about to write.
+  Pixel* Span(int x, int y, int w, int h);
+
+  // The smallest rectangle that holds every pixel written since the damage was last taken (all of
+  // a new surface). A picture built up from layers copies on only what changed: the well view
+  // changes by a cell or two at a heartbeat, and copying and comparing all of it each time cost
+  // more than everything else the game does.
+  PixelRect TakeDamage();
+  const PixelRect& Damage() const { return damage_; }
+  // Grows with every write, so that a reader can tell whether anyone wrote to the surface since.
+  std::uint64_t Writes() const { return writes_; }
 
   // Where a visible surface stands on the window's client area.
   bool Visible = false;
@@ -66,6 +87,7 @@ class Surface {
 
  private:
   void Plot(int x, int y, Pixel c);
+  void Changed(int x, int y, int w, int h);
 
   int width_ = 0;
   int height_ = 0;
@@ -74,6 +96,8 @@ class Surface {
   int drawWidth_ = 1;
   std::vector<Pixel> px_;
   std::vector<Pixel> stored_;
+  PixelRect damage_;
+  std::uint64_t writes_ = 0;
 };
 
 // Combines the source rectangle at (sx, sy) with the destination rectangle at (x, y); both are

@@ -88,7 +88,14 @@ void Game::DrawBoardCell(i32 row, i32 col) {
 
 void Game::ComposeView() {
   Surface& view = Picture1[layer::kView];
-  BitBlt(view, 0, 0, kViewW, kViewH, Picture1[layer::kBoard], 0, 0, SRCCOPY);
+  const Surface& board = Picture1[layer::kBoard];
+  const PixelRect changed = Picture1[layer::kBoard].TakeDamage();
+  const bool plain = !(EraseStep >= 1 && EraseStep <= 8) && BonusShow != 1 && BombActive != 1 &&
+                     Paused != 1;
+  if (plain && ViewIsBoard && view.Writes() == ViewWrites)
+    BitBlt(view, changed.x, changed.y, changed.w, changed.h, board, changed.x, changed.y, SRCCOPY);
+  else
+    BitBlt(view, 0, 0, kViewW, kViewH, board, 0, 0, SRCCOPY);
   if (EraseStep >= 1 && EraseStep <= 8) DrawPopups();
   if (BonusShow == 1) DrawPopups();
   if (BombActive == 1) {
@@ -104,6 +111,8 @@ void Game::ComposeView() {
       TransparentDraw(view, (kViewW - kPauseW) / 2, RoundHalfEven((kViewH - kPauseH) / 2.0),
                       kPauseW, kPauseH, sprite::kPauseWord, sprite::kPauseWordMask);
   }
+  ViewIsBoard = plain;
+  ViewWrites = view.Writes();
   Refresh(view);
 }
 

@@ -1,8 +1,11 @@
 #include "support/auto_player.h"
 
+#include <utility>
+
 namespace mv::test {
 
-AutoPlayer::AutoPlayer(Sim& sim, std::uint32_t seed) : sim_(sim), g_(sim.game), rng_(seed) {}
+AutoPlayer::AutoPlayer(Sim& sim, std::uint32_t seed, PassCheck check)
+    : sim_(sim), g_(sim.game), rng_(seed), check_(std::move(check)) {}
 
 void AutoPlayer::ReleaseAll() {
   for (int vk : {VK_LEFT, VK_RIGHT, VK_SPACE, VK_B}) sim_.Release(vk);
@@ -79,6 +82,10 @@ bool AutoPlayer::CheckInvariants(SoakReport& report) {
   }
   if (g_.GameOver == 0 && g_.Score < lastScore_) return fail("score went down");
   lastScore_ = g_.Score;
+  if (check_) {
+    const std::string fault = check_(g_);
+    if (!fault.empty()) return fail(fault);
+  }
   return true;
 }
 
@@ -124,11 +131,11 @@ bool AutoPlayer::PlayGame(SoakReport& report) {
   return true;
 }
 
-SoakReport Soak(long games, std::uint32_t seed) {
+SoakReport Soak(long games, std::uint32_t seed, PassCheck check) {
   SoakReport report;
   Sim sim;
   sim.game.FixedSeed = seed;
-  AutoPlayer bot(sim, seed);
+  AutoPlayer bot(sim, seed, std::move(check));
   for (long i = 0; i < games; ++i)
     if (!bot.PlayGame(report)) break;
   return report;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -21,9 +22,12 @@ struct SoakReport {
   std::string fault;  // empty when every check held
 };
 
+// A check of the game after a pass: empty when it holds, else what is wrong.
+using PassCheck = std::function<std::string(const Game&)>;
+
 class AutoPlayer {
  public:
-  AutoPlayer(Sim& sim, std::uint32_t seed);
+  AutoPlayer(Sim& sim, std::uint32_t seed, PassCheck check = {});
   // Plays one game from its start to the end of its ending animation.
   bool PlayGame(SoakReport& report);
 
@@ -36,6 +40,7 @@ class AutoPlayer {
   Sim& sim_;
   Game& g_;
   std::mt19937 rng_;
+  PassCheck check_;
   int target_ = 0;
   int held_ = -1;
   std::uint32_t resumeAt_ = 0;
@@ -43,6 +48,6 @@ class AutoPlayer {
 };
 
 // Plays the given number of games; stops at the first fault.
-SoakReport Soak(long games, std::uint32_t seed);
+SoakReport Soak(long games, std::uint32_t seed, PassCheck check = {});
 
 }  // namespace mv::test

@@ -238,5 +238,50 @@ TEST(ComposeView, ScorePopupsShowOnlyWhileTheRunsBlink) {
   }
 }
 
+// A composition copies only what changed on the board while the view is the board alone; after
+// an overlay, or a drawing on the view itself, it starts again from the whole board. Either way the
+// view and the client picture end up as a full composition would leave them.
+TEST(ComposeView, CopiesOnlyTheChangesWhileTheViewIsTheBoardAlone) {
+  const Pixel mark = Rgb(1, 2, 3);
+  struct Case {
+    const char* what;
+    void (*between)(Game&);
+  } cases[] = {
+      {"a cell drawn on the board", [](Game& g) { g.Picture1[layer::kBoard].SetPixel(70, 30, Rgb(1, 2, 3)); }},
+      {"a pause and its end", [](Game& g) {
+         g.Paused = 1;
+         g.ComposeView();
+         g.Paused = 0;
+       }},
+      {"words drawn on the view", [](Game& g) { g.Picture1[layer::kView].SetPixel(5, 100, Rgb(1, 2, 3)); }},
+      {"the bomb over", [](Game& g) {
+         g.BombActive = 1;
+         g.ComposeView();
+         g.BombActive = 0;
+       }},
+  };
+  for (const Case& c : cases) {
+    WellView s;
+    s.game.ComposeView();
+    s.game.ComposeView();  // nothing changed: nothing to show
+    c.between(s.game);
+    s.game.ComposeView();
+    const Surface& view = s.game.Picture1[layer::kView];
+    EXPECT_EQ(Differences(view, s.game.Picture1[layer::kBoard]), "") << c.what;
+    Surface shown(view.Width(), view.Height());
+    BitBlt(shown, 0, 0, view.Width(), view.Height(), s.game.Client, view.Left, view.Top, SRCCOPY);
+    EXPECT_EQ(Differences(shown, view), "") << c.what;
+  }
+  WellView s;
+  s.game.ComposeView();
+  const int before = s.os.refreshes;
+  s.game.ComposeView();
+  EXPECT_EQ(s.os.refreshes, before) << "a composition that changes nothing shows nothing";
+  s.game.Picture1[layer::kBoard].SetPixel(70, 30, mark);
+  s.game.ComposeView();
+  EXPECT_EQ(s.os.refreshes, before + 1);
+  EXPECT_EQ(s.View(70, 30), mark);
+}
+
 }  // namespace
 }  // namespace mv::test
