@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace mv {
@@ -52,6 +53,11 @@ PixelFit ClientView::Fit(qreal ratio) const {
   return FitPixels(PictureSize(), size(), ratio);
 }
 
+PixelFit ClientView::Fit() const {
+  if (ratio_ == 0) ratio_ = devicePixelRatioF();
+  return Fit(ratio_);
+}
+
 void ClientView::Refresh(const QRect& game) {
   const std::vector<PixelRect> changes = shown_.Changes(game_.Client, ToPixels(game));
   // A refresh that changes nothing skips the fit, which asks the window's screen for its ratio.
@@ -84,14 +90,56 @@ bool ClientView::PaintsOnScreen(QPainter& painter) {
   return store && engine && engine->paintDevice() == store->paintDevice();
 }
 
+void ClientView::paintEvent(QPaintEvent* event) {
+  if (!CopyIntoWindowPicture(*event)) Paint(event);
+}
+
+bool ClientView::CopyIntoWindowPicture(const QPaintEvent& event) {
+  QPoint offset;
+  QPaintDevice* device = redirected(&offset);
+  QBackingStore* store = backingStore();
+  if (!device || !store || device != store->paintDevice() || device->devType() != QInternal::Image)
+    return false;
+  auto& target = *static_cast<QImage*>(device);
+  const QImage::Format format = target.format();
+  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+      format != QImage::Format_ARGB32_Premultiplied)
+    return false;
+  if (target.devicePixelRatio() != 1.0) return false;
+  const PixelFit fit = Fit(1.0);
+  const QRect whole(QPoint(0, 0), PictureSize());
+  if (fit.LogicalRect(whole) != rect()) return false;  // margins to fill
+  ratio_ = 1.0;
+  // The game's pixels carry no alpha; an image with alpha gets them opaque, as a painter would.
+  const std::uint32_t alpha = format == QImage::Format_RGB32 ? 0 : 0xFF000000u;
+  for (const QRect& r : event.region()) {
+    const QRect area = fit.GameRect(r) & whole;
+    if (area.isEmpty()) continue;
+    const QImage& blocks = Blocks(fit.factor, area);
+    // The widget's rectangle in the window's picture, cut to what the event asks for.
+    const QRect blocksAt = fit.LogicalRect(area);
+    const QRect to = (blocksAt & r & rect()).translated(-offset) & target.rect();
+    const QPoint from = to.topLeft() + offset;  // the same pixel in the blocks
+    for (int y = 0; y < to.height(); ++y) {
+      const auto* in = reinterpret_cast<const std::uint32_t*>(blocks.constScanLine(from.y() + y)) + from.x();
+      auto* out = reinterpret_cast<std::uint32_t*>(target.scanLine(to.y() + y)) + to.x();
+      for (int x = 0; x < to.width(); ++x) out[x] = in[x] | alpha;
+    }
+    if (r.contains(blocksAt) && to.size() == blocksAt.size())
+      shown_.Record(game_.Client, ToPixels(area));
+  }
+  return true;
+}
+
 // The painter's own scale to device pixels decides the ratio: a render into an image of another
 // ratio than the screen's gets crisp blocks too.
-void ClientView::paintEvent(QPaintEvent* event) {
+void ClientView::Paint(QPaintEvent* event) {
   QPainter painter(this);
   const PixelFit fit = Fit(painter.deviceTransform().m11());
   const QRect whole(QPoint(0, 0), PictureSize());
   if (fit.LogicalRect(whole) != rect()) painter.fillRect(event->rect(), Qt::black);
   const bool onScreen = PaintsOnScreen(painter);
+  if (onScreen) ratio_ = fit.ratio;
   for (const QRect& r : event->region()) {
     const QRect area = fit.GameRect(r) & whole;
     if (area.isEmpty()) continue;

@@ -46,16 +46,23 @@ class ClientView : public QWidget {
   QRect PanelRect(int panel) const;
   QSize PictureSize() const;
   PixelFit Fit(qreal ratio) const;
-  PixelFit Fit() const { return Fit(devicePixelRatioF()); }
+  // The fit at the ratio of the last paint on the screen: a refresh asks for it at every change,
+  // and looking the ratio up through the window's screen each time costs more than the change.
+  PixelFit Fit() const;
   // The game's picture with every pixel a block of factor x factor, up to date inside `area`.
   const QImage& Blocks(int factor, const QRect& area);
   // Whether the painter draws into the window's own picture (not into an image made from it).
   bool PaintsOnScreen(QPainter& painter);
+  // Copies the blocks straight into the window's picture where that is a plain 32-bit image with
+  // one device pixel to a logical one; false where a painter has to do it.
+  bool CopyIntoWindowPicture(const QPaintEvent& event);
+  void Paint(QPaintEvent* event);
   Game& game_;
   ShownPicture shown_;
   QImage picture_;  // the game's picture, over its own memory
   QImage enlarged_;  // at a larger scale: its blocks, kept between paints
   int scale_ = 1;
+  mutable qreal ratio_ = 0;  // 0 until the first paint on the screen
   int pressedPanel_ = -1;
   std::array<QString, 7> tips_;
 };
