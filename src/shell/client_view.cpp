@@ -33,6 +33,36 @@ ClientView::ClientView(Game& game, QWidget* parent)
   setFixedSize(PictureSize());
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  if (XPicture::Possible()) {
+    // A window of its own, which the view paints itself: see XPicture.
+    setAttribute(Qt::WA_NativeWindow);
+    setAttribute(Qt::WA_PaintOnScreen);
+  }
+}
+
+ClientView::~ClientView() = default;
+
+QPaintEngine* ClientView::paintEngine() const {
+  return testAttribute(Qt::WA_PaintOnScreen) ? nullptr : QWidget::paintEngine();
+}
+
+XPicture* ClientView::Direct() {
+  if (x_ || !testAttribute(Qt::WA_PaintOnScreen)) return x_.get();
+  const QRect whole(QPoint(0, 0), PictureSize());
+  if (devicePixelRatioF() == 1.0 && Fit(1.0).LogicalRect(whole) == rect())
+    x_ = XPicture::For(static_cast<std::uint32_t>(winId()));
+  if (!x_) {
+    // Another depth or ratio: Qt paints the view, as it does under other window systems.
+    setAttribute(Qt::WA_PaintOnScreen, false);
+    update();
+  }
+  return x_.get();
+}
+
+void ClientView::Put(XPicture& x, const QRect& game) {
+  const QRect source(game.topLeft() * scale_, game.size() * scale_);
+  x.Put(Blocks(scale_, game), source, source.topLeft());
+  shown_.Record(game_.Client, ToPixels(game));
 }
 
 QSize ClientView::PictureSize() const {
@@ -62,6 +92,10 @@ void ClientView::Refresh(const QRect& game) {
   const std::vector<PixelRect> changes = shown_.Changes(game_.Client, ToPixels(game));
   // A refresh that changes nothing skips the fit, which asks the window's screen for its ratio.
   if (changes.empty()) return;
+  if (XPicture* x = Direct()) {
+    for (const PixelRect& r : changes) Put(*x, FromPixels(r));
+    return;
+  }
   const PixelFit fit = Fit();
   for (const PixelRect& r : changes) update(fit.LogicalRect(FromPixels(r)));
 }
@@ -91,6 +125,14 @@ bool ClientView::PaintsOnScreen(QPainter& painter) {
 }
 
 void ClientView::paintEvent(QPaintEvent* event) {
+  if (XPicture* x = Direct()) {
+    const QRect whole(QPoint(0, 0), PictureSize());
+    for (const QRect& r : event->region()) {
+      const QRect area = Fit(1.0).GameRect(r) & whole;
+      if (!area.isEmpty()) Put(*x, area);
+    }
+    return;
+  }
   if (!CopyIntoWindowPicture(*event)) Paint(event);
 }
 
@@ -167,6 +209,15 @@ void ClientView::SetPanelToolTip(int panel, const QString& text) {
 }
 
 bool ClientView::event(QEvent* event) {
+  if (event->type() == QEvent::ScreenChangeInternal) {
+    // A screen of another pixel ratio: the fit is found again, and only Qt can paint at a ratio.
+    ratio_ = 0;
+    if (x_ && devicePixelRatioF() != 1.0) {
+      x_.reset();
+      setAttribute(Qt::WA_PaintOnScreen, false);
+      update();
+    }
+  }
   if (event->type() != QEvent::ToolTip) return QWidget::event(event);
   const auto* help = static_cast<QHelpEvent*>(event);
   const int panel = PanelAt(Fit().GameAt(help->pos()), nullptr);

@@ -6,9 +6,11 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 
 #include "game/game.h"
 #include "shell/pixel_scale.h"
+#include "shell/x_picture.h"
 #include "view/shown_picture.h"
 
 namespace mv {
@@ -17,6 +19,7 @@ class ClientView : public QWidget {
   Q_OBJECT
  public:
   explicit ClientView(Game& game, QWidget* parent = nullptr);
+  ~ClientView() override;
   // The game's picture at its own size, 161 x 331, whatever the scale.
   QImage Picture() const;
   // 1 to 4: the client area becomes that many times the picture's size each way.
@@ -37,6 +40,8 @@ class ClientView : public QWidget {
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  // Painted on its own X window, the view needs no engine of Qt's.
+  QPaintEngine* paintEngine() const override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -57,12 +62,17 @@ class ClientView : public QWidget {
   // one device pixel to a logical one; false where a painter has to do it.
   bool CopyIntoWindowPicture(const QPaintEvent& event);
   void Paint(QPaintEvent* event);
+  // The view's own X window, while the picture goes straight onto it; null otherwise.
+  XPicture* Direct();
+  // Puts the blocks of a rectangle of game pixels onto the view's X window.
+  void Put(XPicture& x, const QRect& game);
   Game& game_;
   ShownPicture shown_;
   QImage picture_;  // the game's picture, over its own memory
   QImage enlarged_;  // at a larger scale: its blocks, kept between paints
   int scale_ = 1;
   mutable qreal ratio_ = 0;  // 0 until the first paint on the screen
+  std::unique_ptr<XPicture> x_;
   int pressedPanel_ = -1;
   std::array<QString, 7> tips_;
 };

@@ -55,8 +55,8 @@ xdotool windowfocus --sync "$wid"
 has_focus() { [ "$(xdotool getwindowfocus)" = "$wid" ]; }
 wait_for has_focus
 
-# The open menu is a window of its own.
-windows() { xdotool search --onlyvisible --class morvandelsik | wc -l; }
+# The open menu is a window of its own, beside the game's (the well view has a window inside it).
+windows() { xdotool search --maxdepth 1 --onlyvisible --class morvandelsik | wc -l; }
 menu_open() { [ "$(windows)" -ge 2 ]; }
 menu_closed() { [ "$(windows)" -le 1 ]; }
 

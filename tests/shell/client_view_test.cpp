@@ -58,6 +58,8 @@ class ClientViewTest : public WindowTest, public ::testing::WithParamInterface<i
 };
 
 TEST_P(ClientViewTest, ARefreshRepaintsOnlyTheChangedPixels) {
+  if (window->view().testAttribute(Qt::WA_PaintOnScreen))
+    GTEST_SKIP() << "the view puts its changes on its X window itself, without paint events";
   const int s = GetParam();
   const Surface& well = game().Picture3[0];
   const QPoint a(well.Left + 10, well.Top + 20), b(well.Left + 100, well.Top + 150);
