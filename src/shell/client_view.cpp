@@ -48,6 +48,8 @@ QPaintEngine* ClientView::paintEngine() const {
 
 XPicture* ClientView::Direct() {
   if (x_ || !testAttribute(Qt::WA_PaintOnScreen)) return x_.get();
+  // Until the window is shown, Qt keeps what changed for the first paint.
+  if (!isVisible()) return nullptr;
   const QRect whole(QPoint(0, 0), PictureSize());
   if (devicePixelRatioF() == 1.0 && Fit(1.0).LogicalRect(whole) == rect())
     x_ = XPicture::For(static_cast<std::uint32_t>(winId()));

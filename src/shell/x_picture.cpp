@@ -88,17 +88,23 @@ void XPicture::Put(const QImage& image, const QRect& source, QPoint to) {
   if (part.isEmpty()) return;
   const int width = part.width();
   const int linesPerRequest = std::max<int>(1, static_cast<int>(maxBytes_ / (width * 4u)));
+  // Whole lines of the image lie one after the other already; a narrower part is packed first.
+  const bool wholeLines = width == image.width() && image.bytesPerLine() == width * 4;
   for (int top = 0; top < part.height(); top += linesPerRequest) {
     const int lines = std::min(linesPerRequest, part.height() - top);
-    rows_.resize(static_cast<std::size_t>(width) * lines);
-    for (int y = 0; y < lines; ++y) {
-      const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(part.top() + top + y));
-      std::copy_n(line + part.left(), width, rows_.data() + static_cast<std::size_t>(y) * width);
+    const auto* first = reinterpret_cast<const std::uint32_t*>(image.constScanLine(part.top() + top));
+    if (!wholeLines) {
+      rows_.resize(static_cast<std::size_t>(width) * lines);
+      for (int y = 0; y < lines; ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(part.top() + top + y));
+        std::copy_n(line + part.left(), width, rows_.data() + static_cast<std::size_t>(y) * width);
+      }
+      first = rows_.data();
     }
     xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_, width, lines,
                   to.x() + part.left() - source.left(), to.y() + part.top() - source.top() + top, 0,
-                  depth_, static_cast<std::uint32_t>(rows_.size() * 4),
-                  reinterpret_cast<const std::uint8_t*>(rows_.data()));
+                  depth_, static_cast<std::uint32_t>(width) * lines * 4,
+                  reinterpret_cast<const std::uint8_t*>(first));
   }
   unsent_ = true;
 }
