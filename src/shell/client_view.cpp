@@ -127,7 +127,10 @@ bool ClientView::PaintsOnScreen(QPainter& painter) {
 }
 
 void ClientView::paintEvent(QPaintEvent* event) {
-  if (XPicture* x = Direct()) {
+  if (testAttribute(Qt::WA_PaintOnScreen)) {
+    // Without its X window after all, the view has asked Qt to paint it again.
+    XPicture* x = Direct();
+    if (!x) return;
     const QRect whole(QPoint(0, 0), PictureSize());
     for (const QRect& r : event->region()) {
       const QRect area = Fit(1.0).GameRect(r) & whole;

@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "shell/window_fixture.h"
+#include "support/patience.h"
 
 namespace mv::test {
 namespace {
@@ -89,6 +90,15 @@ TEST_P(ClientViewTest, TheWindowShowsThePictureThroughAGame) {
     QCoreApplication::processEvents();
   }
   EXPECT_EQ(Shown(), Expected());
+}
+
+// A new scale shows the whole picture again at its new size.
+TEST_P(ClientViewTest, TheWindowShowsThePictureAtANewScale) {
+  const int other = 3 - GetParam();
+  window->SetScale(other);
+  const QImage picture = window->ClientPicture();
+  const QImage want = picture.scaled(picture.size() * other).convertToFormat(QImage::Format_RGB32);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Shown() == want; }, kPatienceMs));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ClientViewTest, ::testing::Values(1, 2));
