@@ -47,6 +47,8 @@ QPaintEngine* ClientView::paintEngine() const {
 }
 
 XPicture* ClientView::Direct() {
+  // Qt makes a new window when it has to (a new parent, say): the picture follows it.
+  if (x_ && x_->Window() != internalWinId()) x_.reset();
   if (x_ || !testAttribute(Qt::WA_PaintOnScreen)) return x_.get();
   // Until the window is shown, Qt keeps what changed for the first paint.
   if (!isVisible()) return nullptr;
@@ -107,7 +109,9 @@ const QImage& ClientView::Blocks(int factor, const QRect& area) {
   if (enlarged_.size() != PictureSize() * factor)
     enlarged_ = QImage(PictureSize() * factor, QImage::Format_RGB32);
   const Surface& s = game_.Client;
-  const auto line = [this](int y) { return reinterpret_cast<std::uint32_t*>(enlarged_.scanLine(y)); };
+  const auto line = [this](int y) {
+    return reinterpret_cast<std::uint32_t*>(enlarged_.scanLine(y));
+  };
   const int width = area.width() * factor;
   for (int y = area.top(); y <= area.bottom(); ++y) {
     const std::uint32_t* from = s.Pixels().data() + y * s.Width() + area.left();
@@ -168,7 +172,8 @@ bool ClientView::CopyIntoWindowPicture(const QPaintEvent& event) {
     const QRect to = (blocksAt & r & rect()).translated(-offset) & target.rect();
     const QPoint from = to.topLeft() + offset;  // the same pixel in the blocks
     for (int y = 0; y < to.height(); ++y) {
-      const auto* in = reinterpret_cast<const std::uint32_t*>(blocks.constScanLine(from.y() + y)) + from.x();
+      const auto* in =
+          reinterpret_cast<const std::uint32_t*>(blocks.constScanLine(from.y() + y)) + from.x();
       auto* out = reinterpret_cast<std::uint32_t*>(target.scanLine(to.y() + y)) + to.x();
       for (int x = 0; x < to.width(); ++x) out[x] = in[x] | alpha;
     }

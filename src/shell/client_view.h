@@ -68,7 +68,7 @@ class ClientView : public QWidget {
   void Put(XPicture& x, const QRect& game);
   Game& game_;
   ShownPicture shown_;
-  QImage picture_;  // the game's picture, over its own memory
+  QImage picture_;   // the game's picture, over its own memory
   QImage enlarged_;  // at a larger scale: its blocks, kept between paints
   int scale_ = 1;
   mutable qreal ratio_ = 0;  // 0 until the first paint on the screen

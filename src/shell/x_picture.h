@@ -28,6 +28,7 @@ class XPicture {
   XPicture(const XPicture&) = delete;
   XPicture& operator=(const XPicture&) = delete;
 
+  std::uint32_t Window() const { return window_; }
   // Puts the rectangle `source` of `image` (32-bit xRGB) at `to` in the window.
   void Put(const QImage& image, const QRect& source, QPoint to);
 

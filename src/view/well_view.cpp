@@ -90,8 +90,8 @@ void Game::ComposeView() {
   Surface& view = Picture1[layer::kView];
   const Surface& board = Picture1[layer::kBoard];
   const PixelRect changed = Picture1[layer::kBoard].TakeDamage();
-  const bool plain = !(EraseStep >= 1 && EraseStep <= 8) && BonusShow != 1 && BombActive != 1 &&
-                     Paused != 1;
+  const bool plain =
+      !(EraseStep >= 1 && EraseStep <= 8) && BonusShow != 1 && BombActive != 1 && Paused != 1;
   if (plain && ViewIsBoard && view.Writes() == ViewWrites)
     BitBlt(view, changed.x, changed.y, changed.w, changed.h, board, changed.x, changed.y, SRCCOPY);
   else

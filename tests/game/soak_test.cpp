@@ -39,7 +39,8 @@ std::string CompositionHolds(const Game& g) {
     if (!Shows(g.Client, s.Left, s.Top, s, s.Damage()))
       return "panel " + std::to_string(p) + " differs from the client picture";
   }
-  if (!Shows(g.Client, view.Left, view.Top, view, view.Damage())) return "the view differs from the client picture";
+  if (!Shows(g.Client, view.Left, view.Top, view, view.Damage()))
+    return "the view differs from the client picture";
   if (g.ViewIsBoard && view.Writes() == g.ViewWrites &&
       !Shows(view, 0, 0, g.Picture1[layer::kBoard], g.Picture1[layer::kBoard].Damage()))
     return "the view differs from the board";

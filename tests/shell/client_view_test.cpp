@@ -53,8 +53,9 @@ class ClientViewTest : public WindowTest, public ::testing::WithParamInterface<i
 
   QImage Expected() {
     const int s = GetParam();
-    return window->ClientPicture().scaled(window->ClientPicture().size() * s).convertToFormat(
-        QImage::Format_RGB32);
+    return window->ClientPicture()
+        .scaled(window->ClientPicture().size() * s)
+        .convertToFormat(QImage::Format_RGB32);
   }
 };
 

@@ -160,16 +160,23 @@ TEST(Damage, CoversEveryPixelWrittenSinceItWasTaken) {
       {"nothing", [](Surface&, const Surface&) {}, {}},
       {"one pixel", [](Surface& s, const Surface&) { s.SetPixel(3, 2, 1); }, {3, 2, 1, 1}},
       {"a pixel outside", [](Surface& s, const Surface&) { s.SetPixel(-1, 2, 1); }, {}},
-      {"two pixels", [](Surface& s, const Surface&) { s.SetPixel(3, 2, 1); s.SetPixel(1, 6, 1); },
+      {"two pixels",
+       [](Surface& s, const Surface&) {
+         s.SetPixel(3, 2, 1);
+         s.SetPixel(1, 6, 1);
+       },
        {1, 2, 3, 5}},
-      {"a clipped blit", [](Surface& s, const Surface& f) { BitBlt(s, 8, -2, 4, 4, f, 0, 0, SRCAND); },
+      {"a clipped blit",
+       [](Surface& s, const Surface& f) { BitBlt(s, 8, -2, 4, 4, f, 0, 0, SRCAND); },
        {8, 0, 2, 2}},
-      {"a blit outside", [](Surface& s, const Surface& f) { BitBlt(s, 10, 0, 4, 4, f, 0, 0, SRCCOPY); },
+      {"a blit outside",
+       [](Surface& s, const Surface& f) { BitBlt(s, 10, 0, 4, 4, f, 0, 0, SRCCOPY); },
        {}},
       {"a line", [](Surface& s, const Surface&) { s.Line(2, 7, 6, 3, 1); }, {2, 4, 4, 4}},
       {"a fill", [](Surface& s, const Surface&) { s.FloodFill(0, 0, 0x999999); }, {0, 0, 10, 8}},
       {"a circle", [](Surface& s, const Surface&) { s.FilledCircle(1, 1, 1, 1); }, {0, 0, 3, 3}},
-      {"a scaled paint", [](Surface& s, const Surface& f) { s.PaintScaled(f, 5, 5, 2, 9); },
+      {"a scaled paint",
+       [](Surface& s, const Surface& f) { s.PaintScaled(f, 5, 5, 2, 9); },
        {5, 5, 2, 3}},
       {"clearing", [](Surface& s, const Surface&) { s.Clear(); }, {0, 0, 10, 8}},
   };

@@ -247,14 +247,18 @@ TEST(ComposeView, CopiesOnlyTheChangesWhileTheViewIsTheBoardAlone) {
     const char* what;
     void (*between)(Game&);
   } cases[] = {
-      {"a cell drawn on the board", [](Game& g) { g.Picture1[layer::kBoard].SetPixel(70, 30, Rgb(1, 2, 3)); }},
-      {"a pause and its end", [](Game& g) {
+      {"a cell drawn on the board",
+       [](Game& g) { g.Picture1[layer::kBoard].SetPixel(70, 30, Rgb(1, 2, 3)); }},
+      {"a pause and its end",
+       [](Game& g) {
          g.Paused = 1;
          g.ComposeView();
          g.Paused = 0;
        }},
-      {"words drawn on the view", [](Game& g) { g.Picture1[layer::kView].SetPixel(5, 100, Rgb(1, 2, 3)); }},
-      {"the bomb over", [](Game& g) {
+      {"words drawn on the view",
+       [](Game& g) { g.Picture1[layer::kView].SetPixel(5, 100, Rgb(1, 2, 3)); }},
+      {"the bomb over",
+       [](Game& g) {
          g.BombActive = 1;
          g.ComposeView();
          g.BombActive = 0;
