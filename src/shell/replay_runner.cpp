@@ -235,9 +235,11 @@ void ReplayRunner::Pace() {
 // The player watches: keys, clicks and the menus reach the window only from the file. Closing the
 // window stops the playback without the settings being written.
 bool ReplayRunner::eventFilter(QObject* watched, QEvent* event) {
+  // Every event of the program passes here: the cheap test of its type comes first.
+  const bool activation = event->type() == QEvent::ActivationChange && watched == &window_;
+  if (!activation && !IsPlayerInput(event)) return false;
+  if (activation) return true;
   if (!Inside(watched, &window_)) return false;
-  if (event->type() == QEvent::ActivationChange && watched == &window_) return true;
-  if (!IsPlayerInput(event)) return false;
   if (event->type() == QEvent::Close && watched == &window_) {
     timer_.stop();
     emit Finished(1);
