@@ -156,9 +156,11 @@ prepare() {
 }
 
 # Started in the background, the program takes the place of the subshell, so that $! is its id.
+# A replay writes what the game would save into the current folder: the scratch folder's own.
 run_program() {
   local dir=$1
   shift
+  cd "$dir" || exit 2
   XDG_RUNTIME_DIR=$dir/runtime XDG_CONFIG_HOME=$dir/config MORVANDELSIK_STATS=1 \
     exec "$dir/app/morvandelsik" "$@"
 }
