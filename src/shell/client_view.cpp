@@ -52,8 +52,7 @@ XPicture* ClientView::Direct() {
   if (x_ || !testAttribute(Qt::WA_PaintOnScreen)) return x_.get();
   // Until the window is shown, Qt keeps what changed for the first paint.
   if (!isVisible()) return nullptr;
-  const QRect whole(QPoint(0, 0), PictureSize());
-  if (devicePixelRatioF() == 1.0 && Fit(1.0).LogicalRect(whole) == rect())
+  if (devicePixelRatioF() == 1.0 && Fit(1.0).LogicalRect(PictureRect()) == rect())
     x_ = XPicture::For(static_cast<std::uint32_t>(winId()));
   if (!x_) {
     // Another depth or ratio: Qt paints the view, as it does under other window systems.
@@ -71,6 +70,10 @@ void ClientView::Put(XPicture& x, const QRect& game) {
 
 QSize ClientView::PictureSize() const {
   return {game_.Client.Width(), game_.Client.Height()};
+}
+
+QRect ClientView::PictureRect() const {
+  return QRect(QPoint(0, 0), PictureSize());
 }
 
 QImage ClientView::Picture() const {
@@ -135,9 +138,8 @@ void ClientView::paintEvent(QPaintEvent* event) {
     // Without its X window after all, the view has asked Qt to paint it again.
     XPicture* x = Direct();
     if (!x) return;
-    const QRect whole(QPoint(0, 0), PictureSize());
     for (const QRect& r : event->region()) {
-      const QRect area = Fit(1.0).GameRect(r) & whole;
+      const QRect area = Fit(1.0).GameRect(r) & PictureRect();
       if (!area.isEmpty()) Put(*x, area);
     }
     return;
@@ -158,13 +160,12 @@ bool ClientView::CopyIntoWindowPicture(const QPaintEvent& event) {
     return false;
   if (target.devicePixelRatio() != 1.0) return false;
   const PixelFit fit = Fit(1.0);
-  const QRect whole(QPoint(0, 0), PictureSize());
-  if (fit.LogicalRect(whole) != rect()) return false;  // margins to fill
+  if (fit.LogicalRect(PictureRect()) != rect()) return false;  // margins to fill
   ratio_ = 1.0;
   // The game's pixels carry no alpha; an image with alpha gets them opaque, as a painter would.
   const std::uint32_t alpha = format == QImage::Format_RGB32 ? 0 : 0xFF000000u;
   for (const QRect& r : event.region()) {
-    const QRect area = fit.GameRect(r) & whole;
+    const QRect area = fit.GameRect(r) & PictureRect();
     if (area.isEmpty()) continue;
     const QImage& blocks = Blocks(fit.factor, area);
     // The widget's rectangle in the window's picture, cut to what the event asks for.
@@ -188,12 +189,11 @@ bool ClientView::CopyIntoWindowPicture(const QPaintEvent& event) {
 void ClientView::Paint(QPaintEvent* event) {
   QPainter painter(this);
   const PixelFit fit = Fit(painter.deviceTransform().m11());
-  const QRect whole(QPoint(0, 0), PictureSize());
-  if (fit.LogicalRect(whole) != rect()) painter.fillRect(event->rect(), Qt::black);
+  if (fit.LogicalRect(PictureRect()) != rect()) painter.fillRect(event->rect(), Qt::black);
   const bool onScreen = PaintsOnScreen(painter);
   if (onScreen) ratio_ = fit.ratio;
   for (const QRect& r : event->region()) {
-    const QRect area = fit.GameRect(r) & whole;
+    const QRect area = fit.GameRect(r) & PictureRect();
     if (area.isEmpty()) continue;
     const QRect source(area.topLeft() * fit.factor, area.size() * fit.factor);
     // One image pixel to one device pixel: the painter copies it without any resampling.

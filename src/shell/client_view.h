@@ -50,6 +50,8 @@ class ClientView : public QWidget {
   void Report(MouseAction action, QMouseEvent* event);
   QRect PanelRect(int panel) const;
   QSize PictureSize() const;
+  // The game's picture in its own pixels: (0, 0) and its size.
+  QRect PictureRect() const;
   PixelFit Fit(qreal ratio) const;
   // The fit at the ratio of the last paint on the screen: a refresh asks for it at every change,
   // and looking the ratio up through the window's screen each time costs more than the change.

@@ -88,8 +88,8 @@ void Game::DrawBoardCell(i32 row, i32 col) {
 
 void Game::ComposeView() {
   Surface& view = Picture1[layer::kView];
-  const Surface& board = Picture1[layer::kBoard];
-  const PixelRect changed = Picture1[layer::kBoard].TakeDamage();
+  Surface& board = Picture1[layer::kBoard];
+  const PixelRect changed = board.TakeDamage();
   const bool plain =
       !(EraseStep >= 1 && EraseStep <= 8) && BonusShow != 1 && BombActive != 1 && Paused != 1;
   if (plain && ViewIsBoard && view.Writes() == ViewWrites)
