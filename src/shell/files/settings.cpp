@@ -66,6 +66,7 @@ BestGames ReadBestGames(const QString& path) {
 
 bool WriteSettings(const Game& game, const SettingsPlace& place, const WindowMemory& window,
                    const BestGames* best) {
+  if (place.writePath.isEmpty()) return true;
   // Start from the file as it is now, so that lines written by hand meanwhile are kept.
   const bool exists = QFileInfo::exists(place.writePath) || QFileInfo(place.writePath).isSymLink();
   const auto text = SettingsText(exists ? place.writePath : place.readPath);
@@ -81,7 +82,7 @@ bool WriteSettings(const Game& game, const SettingsPlace& place, const WindowMem
   if (best && best->Changed()) best->Write(file);
   QDir().mkpath(QFileInfo(place.writePath).absolutePath());
   SaveOptions options;
-  options.followLink = true;
+  options.followLink = place.followLink;
   QString error;
   if (SaveAtomically(place.writePath, QByteArray::fromStdString(file.Text()), options, &error))
     return true;

@@ -19,7 +19,10 @@ constexpr qint64 kMaxSettingsBytes = 1024 * 1024;
 
 struct SettingsPlace {
   QString readPath;   // where the values are read at start-up
-  QString writePath;  // where they are saved at exit: the IniPath
+  QString writePath;  // where they are saved at exit: the IniPath; nothing is saved when empty
+  // The player's own file may be a link to a file elsewhere, which is then replaced; any other
+  // settings output replaces a link itself and never writes through it.
+  bool followLink = true;
 };
 
 // Beside the program when its folder can be written and is not that of an installation. Otherwise

@@ -22,9 +22,10 @@ const QCommandLineOption kFast(
     QStringLiteral("With --play: run on a virtual clock as fast as possible, without a window."));
 const QCommandLineOption kOut(
     QStringLiteral("out"),
-    QStringLiteral("With --play: the folder for pictures, dumps and the settings file the replay "
-                   "writes (default: the current folder)."),
-    QStringLiteral("DIR"), QStringLiteral("."));
+    QStringLiteral("With --play: the folder for the pictures, dumps and settings file the replay "
+                   "writes; without it a replay writes nothing, and one that asks for pictures "
+                   "or dumps is refused."),
+    QStringLiteral("DIR"));
 const QCommandLineOption kRecord(
     QStringLiteral("record"),
     QStringLiteral("Play a normal game and write it to a replay file when the window closes."),

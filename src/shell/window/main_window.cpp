@@ -78,7 +78,10 @@ MainWindow::~MainWindow() = default;
 void MainWindow::Load(const ShellOptions& options) {
   appDir_ = options.appDir.endsWith('/') ? options.appDir : options.appDir + '/';
   settings_ = LocateSettings(options.appDir, options.configDir);
-  if (!options.settingsOut.isEmpty()) settings_.writePath = options.settingsOut;
+  if (options.settingsOut) {
+    settings_.writePath = *options.settingsOut;
+    settings_.followLink = false;
+  }
   ReadSettings(game_, settings_.readPath);
   best_ = ReadBestGames(settings_.readPath);
   savedHighScore_ = game_.HighScore;
