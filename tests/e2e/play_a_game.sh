@@ -10,7 +10,7 @@ if [ "${1:-}" != "--inside" ]; then
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   # A copy of the program in a folder of its own keeps its settings file apart from other runs;
-  # so do a runtime folder (the lock against a second copy) and a home of its own.
+  # so do a runtime folder and a home of its own.
   mkdir -p "$work/program" "$work/runtime" "$work/home/.config"
   chmod 700 "$work/runtime"
   cp "$program" "$work/program/"

@@ -7,7 +7,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
+#include <QFileInfo>
 #include <cerrno>
 #include <string>
 
@@ -55,10 +55,15 @@ bool SingleInstance::Acquire() {
   return true;
 }
 
-QString SingleInstance::DefaultLockPath() {
-  QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (dir.isEmpty()) dir = QDir::tempPath();
-  return QDir(dir).filePath(QStringLiteral("morvandelsik.lock"));
+QString SingleInstance::LockPathFor(const QString& settingsPath) {
+  QFileInfo file(settingsPath);
+  // A link's target is the file that is saved, so its lock stands beside it.
+  for (int hops = 0; hops < 40 && file.isSymLink(); ++hops) file = QFileInfo(file.symLinkTarget());
+  const QString folder = file.absolutePath();
+  QDir().mkpath(folder);
+  const QString canonical = QFileInfo(folder).canonicalFilePath();
+  return QDir(canonical.isEmpty() ? folder : canonical)
+      .filePath(QStringLiteral(".%1.lock").arg(file.fileName()));
 }
 
 }  // namespace mv

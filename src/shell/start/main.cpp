@@ -9,6 +9,7 @@
 #include "shell/replay/replay_runner.h"
 #include "shell/replay/run_stats.h"
 #include "shell/replay/screenshot.h"
+#include "shell/files/settings.h"
 #include "shell/files/single_instance.h"
 #include "shell/start/toolkit_setup.h"
 #include "shell/start/window_system.h"
@@ -32,11 +33,14 @@ int main(int argc, char* argv[]) {
   // A replay is watched, not played: it may run beside a game.
   if (!line.play.isEmpty()) return mv::PlayReplayFile(line.play, line.fast, line.out, line.scale);
 
-  // A second copy ends at once: no window, no file touched.
-  mv::SingleInstance instance;
+  // A second copy that would write the same settings file ends at once: no window, no file
+  // touched.
+  const mv::ShellOptions options = mv::ShellOptions::ForProgram();
+  mv::SingleInstance instance(mv::SingleInstance::LockPathFor(
+      mv::LocateSettings(options.appDir, options.configDir).writePath));
   if (!instance.Acquire()) return 0;
 
-  mv::MainWindow window;
+  mv::MainWindow window(options);
   std::unique_ptr<mv::Recorder> recorder;
   if (!line.record.isEmpty()) recorder = std::make_unique<mv::Recorder>(window, line.record);
   mv::CloseOnSignal closeOnSignal(&window);
