@@ -175,6 +175,21 @@ TEST_F(SettingsTest, SaveOnAFullDiskLeavesTheOldFileWholeAndFails) {
       << "no temporary is left behind";
 }
 
+// A file the player filled to just under the bound: the save that would take it over is refused
+// and leaves the file as it was, so the next start still reads every value in it.
+TEST_F(SettingsTest, SaveThatWouldPassTheReadLimitIsRefused) {
+  QByteArray text = "[RECORD]\nHISCORE=4321\n;";
+  text += QByteArray(kMaxSettingsBytes - text.size() - 1, ';') + "\n";
+  ASSERT_EQ(text.size(), kMaxSettingsBytes);
+  WriteAll(AppIni(), text);
+  Open();
+  EXPECT_EQ(game().HighScoreValue(), 4321);
+  game().SetHighScore(98765);
+  window->close();
+  EXPECT_FALSE(window->SettingsSaved());
+  EXPECT_EQ(ReadAll(AppIni()), text);
+}
+
 // The display may go away at any time after a game: its new best is saved at its end.
 TEST_F(SettingsTest, NewBestIsSavedWhenTheGameEnds) {
   WriteAll(AppIni(), "[STATUS]\nSE=1\n[RECORD]\nHISCORE=4321\n");

@@ -80,6 +80,14 @@ bool WriteSettings(const Game& game, const SettingsPlace& place, const WindowMem
   file.Set("RECORD", "HISCORE", UpToZero(game.HighScore));
   Remember(file, window);
   if (best && best->Changed()) best->Write(file);
+  // A file the next start would not read would lose every value in it: the old one stays.
+  if (file.Text().size() > static_cast<std::size_t>(kMaxSettingsBytes)) {
+    qCWarning(lcFiles,
+              "cannot save the settings to %s: the file would grow past %lld bytes, more than a "
+              "settings file may hold; the old file is left as it was",
+              qPrintable(place.writePath), kMaxSettingsBytes);
+    return false;
+  }
   QDir().mkpath(QFileInfo(place.writePath).absolutePath());
   SaveOptions options;
   options.followLink = place.followLink;

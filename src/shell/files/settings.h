@@ -14,7 +14,7 @@ namespace mv {
 
 inline const QString kIniName = QStringLiteral("Morvandelsik.ini");
 // Far larger than any settings file the game writes: a file of more is not one, and is neither
-// read nor replaced.
+// read nor replaced, and a save that would make it larger is refused.
 constexpr qint64 kMaxSettingsBytes = 1024 * 1024;
 
 struct SettingsPlace {
@@ -47,8 +47,8 @@ BestGames ReadBestGames(const QString& path);
 
 // SE, then HISCORE, each as its text stands, then what the window remembers of itself, then the
 // table of best games when a game entered it (a table edited by hand stays as it is until then);
-// every other line of the file stays as it was. A file that cannot be read is left as it is. A
-// save that fails leaves the old file whole and is reported in the file log; the result is false
+// every other line of the file stays as it was. A file that cannot be read is left as it is, and
+// so is one the save would take past kMaxSettingsBytes. A save that fails leaves the old file whole and is reported in the file log; the result is false
 // then.
 bool WriteSettings(const Game& game, const SettingsPlace& place, const WindowMemory& window = {},
                    const BestGames* best = nullptr);
