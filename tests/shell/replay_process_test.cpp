@@ -49,12 +49,11 @@ class ReplayProcessTest : public ::testing::Test {
 
   Outcome Play(const QStringList& arguments) { return Run(QStringList{"--play"} + arguments); }
 
-  // The program with a full disk: no file it writes may grow at all.
+  // The program with a full disk: no file it writes may grow at all. The signal such a write
+  // raises is left as it comes, to end the program unless it takes care.
   Outcome PlayOnAFullDisk(const QStringList& arguments) {
-    return Run(
-        QStringList{"-c", "trap '' XFSZ; ulimit -f 0; exec \"$0\" \"$@\"", Program(), "--play"} +
-            arguments,
-        "bash");
+    return Run(QStringList{"-c", "ulimit -f 0; exec \"$0\" \"$@\"", Program(), "--play"} + arguments,
+               "bash");
   }
 
   Outcome Run(const QStringList& arguments, const QString& command = {}, QString folder = {}) {
@@ -258,6 +257,9 @@ TEST_F(ReplayProcessTest, FullDiskLeavesTheOldFilesWholeAndEndsWithStatusOne) {
   EXPECT_TRUE(run.errors.contains("settings")) << run.errors.toStdString();
   EXPECT_EQ(ReadAll(workDir.filePath("state.json")), "old dump");
   EXPECT_EQ(ReadAll(programDir.filePath("Morvandelsik.ini")), "[RECORD]\nHISCORE=4321\n");
+  EXPECT_EQ(QDir(workDir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+            (QStringList{"game.replay", "state.json"}))
+      << "no temporary is left behind";
 }
 
 // A FIFO as the settings file neither holds the start nor is replaced: playback reads the

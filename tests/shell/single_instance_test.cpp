@@ -175,6 +175,20 @@ TEST_F(ProgramTest, LockOfACrashedCopyDoesNotBlockTheNextStart) {
   Stop(next);
 }
 
+// A save cut short by a kill leaves its temporary; the next copy to hold the lock removes it.
+TEST_F(ProgramTest, TemporariesOfAnInterruptedSaveGoAtTheNextStart) {
+  const QString left = folder.filePath(".Morvandelsik.ini.q7X2ab");
+  QFile file(left);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  QProcess next;
+  Prepare(next);
+  next.start();
+  ASSERT_TRUE(Holds(next));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(left); }, test::kPatienceMs));
+  Stop(next);
+}
+
 TEST_F(ProgramTest, DamagedLockDoesNotBlockTheStart) {
   QFile damaged(Lock());
   ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
