@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <sstream>
@@ -20,11 +21,6 @@
 namespace mv {
 
 namespace {
-
-// Whether tick a comes after tick b on a clock that wraps.
-bool After(std::uint32_t a, std::uint32_t b) {
-  return static_cast<std::int32_t>(a - b) > 0;
-}
 
 int QtKey(int vk) {
   switch (vk) {
@@ -60,7 +56,7 @@ bool Inside(const QObject* object, const QObject* window) {
 }  // namespace
 
 ReplayRunner::ReplayRunner(MainWindow& window, Replay replay, QString outDir)
-    : window_(window), replay_(std::move(replay)), outDir_(std::move(outDir)), now_(replay_.tick0) {
+    : window_(window), replay_(std::move(replay)), outDir_(std::move(outDir)) {
   window_.platform().Follow(this);
   window_.driver().SetManual(true);
   window_.SetVersionBoxModeless(true);
@@ -75,7 +71,7 @@ ReplayRunner::ReplayRunner(MainWindow& window, Replay replay, QString outDir)
   // Playback writes the settings only where the file closes the window, as closing it does.
   window_.SetWatchingRecording(true);
   connect(&window_, &MainWindow::SoundRequested, this, [this](Sound sound, SoundMode mode) {
-    sounds_.push_back({now_, sound, mode});
+    sounds_.push_back({Now(), sound, mode});
   });
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, &ReplayRunner::Pace);
@@ -92,7 +88,7 @@ ReplayRunner::~ReplayRunner() {
 // game played with a sound device.
 void ReplayRunner::Play(Sound sound, SoundMode mode) {
   if (realTime_) window_.sound().Play(sound, mode);
-  if (mode == SoundMode::Sync) now_ += HoldOf(sound);
+  if (mode == SoundMode::Sync) elapsed_ += HoldOf(sound);
 }
 
 std::uint32_t ReplayRunner::HoldOf(Sound sound) const {
@@ -100,16 +96,16 @@ std::uint32_t ReplayRunner::HoldOf(Sound sound) const {
   return recorded != replay_.holds.end() ? recorded->second : window_.sound().LengthMs(sound);
 }
 
-std::optional<std::uint32_t> ReplayRunner::PassDue() {
+std::optional<std::int64_t> ReplayRunner::PassDue() {
   if (window_.driver().Suspended()) return std::nullopt;
   const auto due = window_.game().DueIn();
   if (!due) return std::nullopt;
-  return now_ + *due;
+  return elapsed_ + *due;
 }
 
-std::optional<std::uint32_t> ReplayRunner::PassBefore(std::uint32_t at) {
+std::optional<std::int64_t> ReplayRunner::PassBefore(std::int64_t at) {
   const auto due = PassDue();
-  if (due && !After(*due, at)) return due;
+  if (due && *due <= at) return due;
   return std::nullopt;
 }
 
@@ -120,14 +116,14 @@ bool ReplayRunner::Done() {
 bool ReplayRunner::Step() {
   if (Done()) return false;
   const ReplayEvent& e = replay_.events[next_];
-  const std::uint32_t at = replay_.tick0 + e.time;
+  const std::int64_t at = e.time;
   if (const auto due = PassBefore(at)) {
-    now_ = *due;
+    elapsed_ = *due;
     window_.driver().Poke();
     return true;
   }
   // A synchronous sound may have carried the clock past the event; it never goes back.
-  if (After(at, now_)) now_ = at;
+  elapsed_ = std::max(elapsed_, at);
   ++next_;
   Apply(e);
   return true;
@@ -168,8 +164,7 @@ void ReplayRunner::Apply(const ReplayEvent& e) {
     case Kind::End: window_.close(); break;
     case Kind::Skip: {
       // The passes that fell due within the span are left out, as the live clock left them.
-      const std::uint32_t to = replay_.tick0 + e.time + e.span;
-      if (After(to, now_)) now_ = to;
+      elapsed_ = std::max<std::int64_t>(elapsed_, std::int64_t{e.time} + e.span);
       window_.driver().Poke();
       break;
     }
@@ -221,12 +216,11 @@ void ReplayRunner::StartRealTime() {
 // frame that holds the following one.
 void ReplayRunner::Pace() {
   while (!Done()) {
-    const std::uint32_t eventAt = replay_.tick0 + replay_.events[next_].time;
-    const std::uint32_t next = PassBefore(eventAt).value_or(eventAt);
-    const std::int64_t wait =
-        FrameEnd(static_cast<std::int32_t>(next - replay_.tick0)) - wall_.elapsed();
+    const std::int64_t eventAt = replay_.events[next_].time;
+    const std::int64_t wait = FrameEnd(PassBefore(eventAt).value_or(eventAt)) - wall_.elapsed();
     if (wait > 0) {
-      timer_.start(static_cast<int>(wait));
+      // A long wait is taken in parts a timer can hold.
+      timer_.start(static_cast<int>(std::min<std::int64_t>(wait, 1 << 30)));
       return;
     }
     Step();

@@ -51,12 +51,14 @@ class ReplayRunner : public QObject, private Timeline {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  std::optional<std::uint32_t> PassDue();
+  // Moments are counted in ms from tick0 along the file's own timeline, which never wraps, so that
+  // a clock carried far ahead by skips and holds is never taken for one behind.
+  std::optional<std::int64_t> PassDue();
   // The tick of the pass that comes before the event at `at`, if one does.
-  std::optional<std::uint32_t> PassBefore(std::uint32_t at);
+  std::optional<std::int64_t> PassBefore(std::int64_t at);
   // How long a synchronous sound holds the game: as long as it did where the file was recorded.
   std::uint32_t HoldOf(Sound sound) const;
-  std::uint32_t Now() override { return now_; }
+  std::uint32_t Now() override { return replay_.tick0 + static_cast<std::uint32_t>(elapsed_); }
   void Play(Sound sound, SoundMode mode) override;
   void Apply(const ReplayEvent& e);
   void SendKey(QObject* target, int vk);
@@ -69,7 +71,7 @@ class ReplayRunner : public QObject, private Timeline {
   MainWindow& window_;
   Replay replay_;
   QString outDir_;
-  std::uint32_t now_;
+  std::int64_t elapsed_ = 0;
   std::size_t next_ = 0;
   bool scenarioApplied_ = false;
   bool realTime_ = false;
