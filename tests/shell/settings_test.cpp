@@ -1,6 +1,7 @@
 // The settings file, read while the window loads and written when it unloads.
 #include "shell/files/settings.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -123,6 +124,22 @@ TEST_F(SettingsTest, ConfigFolderFollowsTheUsersConfigHome) {
   qputenv("XDG_CONFIG_HOME", old);
   EXPECT_TRUE(o.configDir.startsWith(home.path())) << o.configDir.toStdString();
   EXPECT_EQ(o.appDir, QCoreApplication::applicationDirPath());
+}
+
+// Without HOME (a service, or root with a bare environment) the settings go to the user's real
+// home, never to a .config folder at the root of the file system.
+TEST_F(SettingsTest, ConfigFolderWithoutHomeIsInTheUsersHome) {
+  const QByteArray home = qgetenv("HOME");
+  const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+  qunsetenv("HOME");
+  qunsetenv("XDG_CONFIG_HOME");
+  const ShellOptions o = ShellOptions::ForProgram();
+  qputenv("HOME", home);
+  if (!config.isNull()) qputenv("XDG_CONFIG_HOME", config);
+  const passwd* user = getpwuid(getuid());
+  ASSERT_NE(user, nullptr);
+  EXPECT_TRUE(o.configDir.startsWith(QDir::cleanPath(user->pw_dir) + "/.config/"))
+      << o.configDir.toStdString();
 }
 
 // A file that cannot be a settings file gives the defaults, holds nothing up, and is left as it

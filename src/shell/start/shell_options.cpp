@@ -1,5 +1,8 @@
 #include "shell/start/shell_options.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -27,7 +30,20 @@ ShellOptions ShellOptions::ForProgramIn(const QString& appDir, const QString& co
   return o;
 }
 
+namespace {
+
+// Without HOME the toolkit would take the root of the file system for the home folder; the user
+// database knows the real one, as the C library's own tools find it.
+void TakeHomeFromUserDatabase() {
+  if (!qEnvironmentVariableIsEmpty("HOME")) return;
+  const passwd* user = getpwuid(getuid());
+  if (user && user->pw_dir && *user->pw_dir) qputenv("HOME", user->pw_dir);
+}
+
+}  // namespace
+
 ShellOptions ShellOptions::ForProgram() {
+  TakeHomeFromUserDatabase();
   const ShellOptions o =
       ForProgramIn(QCoreApplication::applicationDirPath(),
                    QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));

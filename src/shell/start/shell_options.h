@@ -18,7 +18,8 @@ struct ShellOptions {
   // the path is empty.
   std::optional<QString> settingsOut;
 
-  // The folders of the installed or unpacked program that is running.
+  // The folders of the installed or unpacked program that is running. Without HOME in the
+  // environment, the home folder is taken from the user database.
   static ShellOptions ForProgram();
   // The folders of a program standing in appDir, with the user's config folder configDir.
   static ShellOptions ForProgramIn(const QString& appDir, const QString& configDir);
