@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QWidget>
 #include <chrono>
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -178,6 +179,27 @@ TEST_F(SoundTest, FirstFolderWithWavesIsUsedWhateverTheLetterCase) {
   player.Load({(scratch_ / "nothing").string(), (scratch_ / "program").string(), kAssets});
   EXPECT_NEAR(player.LengthMs(Sound::Set), 120, 10);
   EXPECT_EQ(player.LengthMs(Sound::Click), 0u);  // not in the chosen folder
+}
+
+// In a Turkish locale "i" upper-cases to a letter of its own; sound names are matched in ASCII.
+// The locale is built for the test, when the system has its definition.
+TEST_F(SoundTest, LowerCaseNamesAreFoundWhateverTheLocale) {
+  const fs::path locales = scratch_ / "locales";
+  const std::string build = "localedef -i tr_TR -f ISO-8859-9 " +
+                            (locales / "tr_TR.ISO-8859-9").string() + " >/dev/null 2>&1";
+  if (std::system(build.c_str()) != 0) GTEST_SKIP() << "no Turkish locale to build";
+  setenv("LOCPATH", locales.c_str(), 1);
+  const std::string before = std::setlocale(LC_CTYPE, nullptr);
+  ASSERT_NE(std::setlocale(LC_CTYPE, "tr_TR.ISO-8859-9"), nullptr);
+  fs::create_directories(scratch_ / "wave");
+  for (const char* name : {"click.wav", "slide.wav", "chain.wav"})
+    fs::copy_file(fs::path(kAssets) / "WAVE" / "SET.WAV", scratch_ / "wave" / name);
+  SoundPlayer player;
+  player.Load({scratch_.string()});
+  for (const Sound sound : {Sound::Click, Sound::Slide, Sound::Chain})
+    EXPECT_GT(player.LengthMs(sound), 0u) << SoundFile(sound);
+  std::setlocale(LC_CTYPE, before.c_str());
+  unsetenv("LOCPATH");
 }
 
 TEST_F(SoundTest, WaveOfAnotherFormatIsConvertedWithItsLength) {

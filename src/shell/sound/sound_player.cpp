@@ -4,7 +4,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <utility>
 
@@ -19,8 +18,10 @@ namespace fs = std::filesystem;
 
 constexpr const char* kWaveFolder = "WAVE";
 
+// File names are matched in ASCII, never by the locale: in a Turkish one "i" would not become "I".
 std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return text;
 }
 
