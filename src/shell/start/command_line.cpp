@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "shell/side_windows/help_text.h"
+#include "shell/start/window_system.h"
 #include "shell/window/pixel_scale.h"
 
 namespace mv {
@@ -109,6 +110,10 @@ std::optional<QString> Problem(const QCommandLineParser& parser) {
   if (runs > 1) return QStringLiteral("--play, --record and --screenshot go one at a time");
   if (!parser.isSet(kPlay) && (parser.isSet(kFast) || parser.isSet(kOut)))
     return QStringLiteral("--fast and --out go with --play");
+  const QString platform = parser.value(QStringLiteral("platform"));
+  if (parser.isSet(QStringLiteral("platform")) &&
+      !IsInstalledPlatform(platform, parser.value(QStringLiteral("platformpluginpath"))))
+    return QStringLiteral("-platform: no window system called \"%1\" is installed").arg(platform);
   return std::nullopt;
 }
 
