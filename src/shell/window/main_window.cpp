@@ -15,6 +15,7 @@
 #include "shell/side_windows/best_games_window.h"
 #include "shell/side_windows/help_window.h"
 #include "shell/input/shortcuts.h"
+#include "shell/input/x_key_repeat.h"
 #include "shell/files/sprite_loader.h"
 #include "shell/side_windows/version_dialog.h"
 
@@ -55,6 +56,7 @@ MainWindow::MainWindow(const ShellOptions& options)
   setCentralWidget(view_);
   BuildMenus();
 
+  AskForRepeatsWithoutReleases();
   gamepad_.onKey = [this](int vk, bool down) { KeyInput(vk, KeySource::Gamepad, down); };
   gamepad_.onStart = [this] { GamepadStart(); };
   gamepad_.inPlay = [this] { return !BetweenGames(game_.Phase()); };
