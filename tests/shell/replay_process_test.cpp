@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -52,8 +54,9 @@ class ReplayProcessTest : public ::testing::Test {
   // The program with a full disk: no file it writes may grow at all. The signal such a write
   // raises is left as it comes, to end the program unless it takes care.
   Outcome PlayOnAFullDisk(const QStringList& arguments) {
-    return Run(QStringList{"-c", "ulimit -f 0; exec \"$0\" \"$@\"", Program(), "--play"} + arguments,
-               "bash");
+    return Run(
+        QStringList{"-c", "ulimit -f 0; exec \"$0\" \"$@\"", Program(), "--play"} + arguments,
+        "bash");
   }
 
   Outcome Run(const QStringList& arguments, const QString& command = {}, QString folder = {}) {
@@ -118,7 +121,9 @@ TEST_F(ReplayProcessTest, WatchingAFriendsGameLeavesThePlayersSettingsAlone) {
   const QByteArray own = "[STATUS]\nSE=1\n[RECORD]\nHISCORE=4321\n";
   const QString ini = programDir.filePath("Morvandelsik.ini");
   WriteAll(ini, own);
-  Write("friend.replay", QByteArray(kFriendsGame).replace("seed 1", "seed 1\nsound off\nbest 7"));
+  Write("friend.replay", QByteArray(kFriendsGame)
+                             .replace("replay 1", "replay 2")
+                             .replace("seed 1", "seed 1\nsound off\nbest 7"));
   QFile::copy(workDir.filePath("friend.replay"), programDir.filePath("friend.replay"));
   const struct {
     QStringList how;
@@ -135,7 +140,9 @@ TEST_F(ReplayProcessTest, WatchingAFriendsGameLeavesThePlayersSettingsAlone) {
     const Outcome run = Run(QStringList{"--play", "friend.replay"} + r.how, {}, r.folder);
     EXPECT_EQ(run.status, 0) << run.errors.toStdString();
     EXPECT_EQ(ReadAll(ini), own);
-    if (!r.how.contains("--out")) EXPECT_EQ(Files(r.folder), before) << "nothing is written";
+    if (!r.how.contains("--out")) {
+      EXPECT_EQ(Files(r.folder), before) << "nothing is written";
+    }
   }
   // What the end of the file would have written is there to be checked.
   const QByteArray written = ReadAll(workDir.filePath("results/Morvandelsik.ini"));
@@ -260,6 +267,33 @@ TEST_F(ReplayProcessTest, FullDiskLeavesTheOldFilesWholeAndEndsWithStatusOne) {
   EXPECT_EQ(QDir(workDir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
             (QStringList{"game.replay", "state.json"}))
       << "no temporary is left behind";
+}
+
+// Names that are not valid UTF-8, for the program's folder and for the replay: the settings
+// beside the program are read, its sounds found and the file played.
+TEST_F(ReplayProcessTest, NamesThatAreNoUtf8StillNameTheirFiles) {
+  const std::filesystem::path folder = workDir.filePath("prog-").toStdString() + "\xff";
+  std::filesystem::copy(programDir.path().toStdString(), folder,
+                        std::filesystem::copy_options::recursive);
+  std::ofstream(folder / "Morvandelsik.ini") << "[RECORD]\nHISCORE=4321\n";
+  std::ofstream(workDir.filePath("r-").toStdString() + "\xfe.replay") << kFriendsGame.constData();
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("SDL_AUDIODRIVER", "dummy");
+  env.insert("QT_LOGGING_RULES", "morvandelsik.files.info=true");
+  env.insert("XDG_CONFIG_HOME", workDir.filePath("home/.config"));
+  p.setProcessEnvironment(env);
+  p.setWorkingDirectory(workDir.path());
+  p.start("bash", {"-c",
+                   "exec \"$(printf 'prog-\\377')/morvandelsik\" --play \"$(printf "
+                   "'r-\\376.replay')\" --fast --out results"});
+  ASSERT_TRUE(p.waitForFinished(kPatienceMs));
+  const QString errors = QString::fromUtf8(p.readAllStandardError());
+  EXPECT_EQ(p.exitCode(), 0) << errors.toStdString();
+  EXPECT_FALSE(errors.contains("the game is silent")) << errors.toStdString();
+  EXPECT_TRUE(ReadAll(workDir.filePath("results/Morvandelsik.ini")).contains("HISCORE=4321"));
+  EXPECT_FALSE(QFile::exists(workDir.filePath("home/.config"))) << "nothing under ~/.config";
 }
 
 // A FIFO as the settings file neither holds the start nor is replaced: playback reads the

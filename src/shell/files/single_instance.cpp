@@ -12,6 +12,7 @@
 #include <string>
 
 #include "shell/files/file_log.h"
+#include "shell/files/reachable_path.h"
 
 namespace mv {
 
@@ -61,7 +62,7 @@ QString SingleInstance::LockPathFor(const QString& settingsPath) {
   for (int hops = 0; hops < 40 && file.isSymLink(); ++hops) file = QFileInfo(file.symLinkTarget());
   const QString folder = file.absolutePath();
   QDir().mkpath(folder);
-  const QString canonical = QFileInfo(folder).canonicalFilePath();
+  const QString canonical = CanonicalReachablePath(folder);
   return QDir(canonical.isEmpty() ? folder : canonical)
       .filePath(QStringLiteral(".%1.lock").arg(file.fileName()));
 }

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <cstdio>
 
+#include "shell/files/reachable_path.h"
 #include "shell/side_windows/help_text.h"
 #include "shell/start/window_system.h"
 #include "shell/window/pixel_scale.h"
@@ -152,7 +153,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
 
 QStringList ArgumentsOf(int argc, char* argv[]) {
   QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  // A file named by bytes that are not valid UTF-8 stays reachable.
+  for (int i = 0; i < argc; ++i) arguments.append(ReachablePath(QByteArray(argv[i])));
   return arguments;
 }
 

@@ -7,14 +7,20 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <filesystem>
 
 #include "shell/files/file_log.h"
+#include "shell/files/reachable_path.h"
 #include "shell/files/settings.h"
 
 namespace mv {
 
 QString InstalledDataDir(const QString& appDir) {
-  return QDir::cleanPath(appDir + QStringLiteral("/../share/morvandelsik"));
+  // The folder above as the file system has it: a program folder reached through a descriptor
+  // has no parent in its text.
+  const QString prefix = QFileInfo(appDir + QStringLiteral("/..")).canonicalFilePath();
+  return QDir::cleanPath((prefix.isEmpty() ? appDir + QStringLiteral("/..") : prefix) +
+                         QStringLiteral("/share/morvandelsik"));
 }
 
 bool IsInstalled(const QString& appDir) {
@@ -40,13 +46,20 @@ void TakeHomeFromUserDatabase() {
   if (user && user->pw_dir && *user->pw_dir) qputenv("HOME", user->pw_dir);
 }
 
+// The program's folder from the link the system keeps to the running program, byte for byte.
+QString ProgramFolder() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return QCoreApplication::applicationDirPath();
+  return ReachablePath(QByteArray::fromStdString(program.parent_path().native()));
+}
+
 }  // namespace
 
 ShellOptions ShellOptions::ForProgram() {
   TakeHomeFromUserDatabase();
-  const ShellOptions o =
-      ForProgramIn(QCoreApplication::applicationDirPath(),
-                   QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+  const ShellOptions o = ForProgramIn(
+      ProgramFolder(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
   for (const std::string& folder : o.soundFolders)
     qCInfo(lcFiles, "sound folder: %s", folder.c_str());
   qCInfo(lcFiles, "settings file: %s", qPrintable(LocateSettings(o.appDir, o.configDir).writePath));
