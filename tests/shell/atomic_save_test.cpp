@@ -60,8 +60,8 @@ TEST_F(AtomicSaveTest, FullDiskFailsWithAReasonAndLeavesTheOldFile) {
 TEST_F(AtomicSaveTest, InterruptedSavesAreRemovedAndNothingElse) {
   WriteAll(Path("a.ini"), "[RECORD]\nHISCORE=4321\n");
   for (const char* left : {".a.ini.Ab12Cz", ".a.ini.000000"}) WriteAll(Path(left), "[REC");
-  const QStringList kept{".a.ini.Ab12C", ".a.ini.Ab12Cz9", ".a.ini.lock", ".a.ini.Ab-2Cz",
-                         ".b.ini.Ab12Cz", "a.ini.Ab12Cz"};
+  const QStringList kept{".a.ini.Ab12C",  ".a.ini.Ab12Cz9", ".a.ini.lock",
+                         ".a.ini.Ab-2Cz", ".b.ini.Ab12Cz",  "a.ini.Ab12Cz"};
   for (const QString& name : kept) WriteAll(dir.filePath(name), "mine");
   QDir(dir.path()).mkdir(".a.ini.folder");
   QFile::link(Path("a.ini"), Path(".a.ini.linked"));

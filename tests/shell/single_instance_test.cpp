@@ -82,7 +82,8 @@ TEST(SingleInstanceTest, EveryNameOfOneSettingsFileMeetsOneLock) {
   QFile::link(ini, dir.filePath("link.ini"));
   SingleInstance first(SingleInstance::LockPathFor(ini));
   ASSERT_TRUE(first.Acquire());
-  for (const char* other : {"alias/Morvandelsik.ini", "link.ini", "real/../real/Morvandelsik.ini"}) {
+  for (const char* other :
+       {"alias/Morvandelsik.ini", "link.ini", "real/../real/Morvandelsik.ini"}) {
     SingleInstance second(SingleInstance::LockPathFor(dir.filePath(other)));
     EXPECT_FALSE(second.Acquire()) << other;
   }

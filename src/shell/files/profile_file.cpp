@@ -94,7 +94,8 @@ std::string ProfileFile::Get(std::string_view section, std::string_view key,
 
 std::string_view ProfileFile::LineBreak() const {
   if (text_.find("\r\n") != std::string::npos) return "\r\n";
-  return text_.find('\r') != std::string::npos && text_.find('\n') == std::string::npos ? "\r" : "\n";
+  return text_.find('\r') != std::string::npos && text_.find('\n') == std::string::npos ? "\r"
+                                                                                        : "\n";
 }
 
 void ProfileFile::Set(std::string_view section, std::string_view key, std::string_view value) {

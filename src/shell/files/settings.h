@@ -48,8 +48,8 @@ BestGames ReadBestGames(const QString& path);
 // SE, then HISCORE, each as its text stands, then what the window remembers of itself, then the
 // table of best games when a game entered it (a table edited by hand stays as it is until then);
 // every other line of the file stays as it was. A file that cannot be read is left as it is, and
-// so is one the save would take past kMaxSettingsBytes. A save that fails leaves the old file whole and is reported in the file log; the result is false
-// then.
+// so is one the save would take past kMaxSettingsBytes. A save that fails leaves the old file whole
+// and is reported in the file log; the result is false then.
 bool WriteSettings(const Game& game, const SettingsPlace& place, const WindowMemory& window = {},
                    const BestGames* best = nullptr);
 

@@ -1,8 +1,8 @@
 // Only one copy of the game runs at a time, so no two copies ever write the settings file.
 //
 // The lock is an advisory lock (flock) on a file beside the settings file it protects, so that
-// every copy that would write that file meets it, whatever its environment says. The system drops it
-// when the copy holding it ends in any way, so only a live copy can hold it: whatever a crash,
+// every copy that would write that file meets it, whatever its environment says. The system drops
+// it when the copy holding it ends in any way, so only a live copy can hold it: whatever a crash,
 // a full disk or a stray hand left in the file's place (nothing, a damaged file, a folder, a link)
 // never keeps the game from starting.
 #pragma once

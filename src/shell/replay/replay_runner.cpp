@@ -12,11 +12,11 @@
 #include <sstream>
 
 #include "game/scenario.h"
+#include "shell/clock/frame_pacing.h"
 #include "shell/files/atomic_save.h"
 #include "shell/files/settings.h"
-#include "shell/start/command_line.h"
-#include "shell/clock/frame_pacing.h"
 #include "shell/side_windows/version_dialog.h"
+#include "shell/start/command_line.h"
 
 namespace mv {
 
@@ -300,8 +300,7 @@ std::optional<QString> OutputProblem(const QString& path, const Replay& replay,
         .arg(QString::fromStdString(output->file));
   if (!outDir.isEmpty() &&
       HoldsPlayersSettings(outDir, LocateSettings(options.appDir, options.configDir)))
-    return QStringLiteral("--out %1 holds your own settings file: name another folder")
-        .arg(outDir);
+    return QStringLiteral("--out %1 holds your own settings file: name another folder").arg(outDir);
   return std::nullopt;
 }
 
