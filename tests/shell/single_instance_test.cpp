@@ -72,6 +72,21 @@ TEST(SingleInstanceTest, WhateverIsLeftInTheLocksPlaceIsReplaced) {
   }
 }
 
+// A folder with files in it cannot be replaced: the folder that holds the lock is locked instead,
+// so two copies still never share the settings.
+TEST(SingleInstanceTest, WhatCannotBeReplacedLocksTheFolderInstead) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("morvandelsik.lock");
+  QDir().mkpath(path);
+  QFile kept(path + "/kept");
+  ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+  SingleInstance first(path);
+  EXPECT_TRUE(first.Acquire());
+  SingleInstance second(path);
+  EXPECT_FALSE(second.Acquire());
+  EXPECT_TRUE(kept.exists()) << "nothing of the folder is touched";
+}
+
 // The lock belongs to the settings file: a link to it, or its folder named another way, leads to
 // the same lock.
 TEST(SingleInstanceTest, EveryNameOfOneSettingsFileMeetsOneLock) {

@@ -36,12 +36,19 @@ int SingleInstance::OpenLockFile() {
     // A link, a folder, a FIFO or a device in the lock's place is left over: it is replaced.
     if (unlink(path.constData()) != 0 && rmdir(path.constData()) != 0 && errno != ENOENT) break;
   }
-  qCWarning(lcFiles, "cannot use the lock file %s; the game runs without it", qPrintable(path_));
+  qCWarning(lcFiles, "cannot use the lock file %s; its folder is locked instead",
+            qPrintable(path_));
   return -1;
 }
 
 bool SingleInstance::Acquire() {
   fd_ = OpenLockFile();
+  // What stands in the lock's place and cannot be replaced (a folder with files in it) must not
+  // let two copies share the settings: the folder that holds the lock is locked instead.
+  const bool folderLocked = fd_ < 0;
+  if (folderLocked)
+    fd_ = open(QFile::encodeName(QFileInfo(path_).absolutePath()).constData(),
+               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd_ < 0) return true;
   if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
     const bool held = errno == EWOULDBLOCK;
@@ -49,6 +56,7 @@ bool SingleInstance::Acquire() {
     fd_ = -1;
     return !held;
   }
+  if (folderLocked) return true;
   // For people and tools that look: the process id of the copy that holds the lock.
   const std::string pid = std::to_string(getpid()) + "\n";
   if (ftruncate(fd_, 0) != 0 || write(fd_, pid.data(), pid.size()) < 0)

@@ -19,7 +19,8 @@ class SingleInstance {
   SingleInstance& operator=(const SingleInstance&) = delete;
 
   // True unless another running copy holds the lock; this copy then holds it for its lifetime.
-  // Without a place for the lock the game still runs.
+  // When the lock file cannot be used, its folder is locked instead; without even that folder
+  // the game still runs.
   bool Acquire();
   // The lock file of a settings file: beside the file it is or links to, in that folder named by
   // its canonical path, which is made when missing.
