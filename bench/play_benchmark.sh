@@ -156,7 +156,8 @@ prepare() {
 }
 
 # Started in the background, the program takes the place of the subshell, so that $! is its id.
-# A replay writes what the game would save into the current folder: the scratch folder's own.
+# It runs in the scratch folder, where a program from before --out needed naming writes what the
+# game would save; a newer one writes nothing there.
 run_program() {
   local dir=$1
   shift

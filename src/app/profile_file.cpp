@@ -22,6 +22,22 @@ bool SameName(std::string_view a, std::string_view b) {
                                             [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
+// Editors may begin a UTF-8 file with a byte-order mark; it belongs to no line.
+std::size_t TextStart(std::string_view text) {
+  return text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+}
+
+// A line ends with LF, CR LF or, as some editors save, CR alone.
+std::size_t LineEnd(std::string_view text, std::size_t from) {
+  const std::size_t eol = text.find_first_of("\r\n", from);
+  return eol == std::string_view::npos ? text.size() : eol;
+}
+
+std::size_t NextLine(std::string_view text, std::size_t eol) {
+  if (eol == text.size()) return eol;
+  return text.substr(eol, 2) == "\r\n" ? eol + 2 : eol + 1;
+}
+
 bool IsComment(std::string_view line) {
   return !line.empty() && (line.front() == ';' || line.front() == '#');
 }
@@ -38,11 +54,10 @@ ProfileFile::ProfileFile(std::string text) : text_(std::move(text)) {}
 
 ProfileFile::Found ProfileFile::Find(std::string_view section, std::string_view key) const {
   Found f{std::string::npos, std::string::npos, std::string::npos, {}, false};
-  std::size_t pos = 0;
+  std::size_t pos = TextStart(text_);
   while (pos < text_.size()) {
-    std::size_t eol = text_.find('\n', pos);
-    if (eol == std::string::npos) eol = text_.size();
-    const std::size_t next = eol == text_.size() ? eol : eol + 1;
+    const std::size_t eol = LineEnd(text_, pos);
+    const std::size_t next = NextLine(text_, eol);
     const std::string_view line = Trim(std::string_view(text_).substr(pos, eol - pos));
     if (!line.empty() && line.front() == '[') {
       // Only the first section of the name counts.
@@ -58,7 +73,7 @@ ProfileFile::Found ProfileFile::Find(std::string_view section, std::string_view 
       if (!IsComment(line) && eq != std::string_view::npos &&
           SameName(Trim(line.substr(0, eq)), key)) {
         f.lineBegin = pos;
-        f.lineEnd = eol > pos && text_[eol - 1] == '\r' ? eol - 1 : eol;
+        f.lineEnd = eol;
         f.value = std::string(Unquote(Trim(line.substr(eq + 1))));
         return f;
       }
@@ -78,7 +93,9 @@ std::string ProfileFile::Get(std::string_view section, std::string_view key,
 }
 
 std::string_view ProfileFile::LineBreak() const {
-  return text_.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+  if (text_.find("\r\n") != std::string::npos) return "\r\n";
+  return text_.find('\r') != std::string::npos && text_.find('\n') == std::string::npos ? "\r"
+                                                                                        : "\n";
 }
 
 void ProfileFile::Set(std::string_view section, std::string_view key, std::string_view value) {
@@ -91,7 +108,8 @@ void ProfileFile::Set(std::string_view section, std::string_view key, std::strin
   }
   const std::size_t at = f.section ? f.sectionEnd : text_.size();
   // A last line without its line break gets one before anything is added after it.
-  const std::string gap = at == text_.size() && !text_.empty() && text_.back() != '\n' ? br : "";
+  const bool open = text_.size() > TextStart(text_) && text_.back() != '\n' && text_.back() != '\r';
+  const std::string gap = at == text_.size() && open ? br : "";
   const std::string header = f.section ? "" : "[" + std::string(section) + "]" + br;
   text_.insert(at, gap + header + line + br);
 }

@@ -1,6 +1,7 @@
 // The text of a profile (INI) file, read and changed the way the classic profile calls do:
 // sections and keys match whatever their case, a read is cut to the caller's buffer, and a write
-// changes only its own line, so comments and other sections survive.
+// changes only its own line, so comments and other sections survive. Lines end with LF, CR LF or
+// CR alone, and a byte-order mark before the first line is kept but belongs to no line.
 #pragma once
 
 #include <cstddef>

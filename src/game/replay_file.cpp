@@ -137,6 +137,8 @@ class Parser {
       long long v;
       if (!ParseNumber(w[i], v) || !((v >= 0 && v <= 24) || v == kWild))
         return Fail("queue takes block codes 0 to 24 and 82");
+      if (r_.queue.size() == kMaxReplayQueue)
+        return Fail("queue holds at most " + std::to_string(kMaxReplayQueue) + " codes");
       r_.queue.push_back(static_cast<std::int32_t>(v));
     }
     return true;

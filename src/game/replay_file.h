@@ -58,6 +58,8 @@ struct Replay {
 constexpr std::size_t kMaxReplayBytes = 16 * 1024 * 1024;
 constexpr std::size_t kMaxReplayLine = 1024;
 constexpr std::size_t kMaxReplayEvents = 1'000'000;
+// The block generator holds this many queued codes, over all queue lines together.
+constexpr std::size_t kMaxReplayQueue = 64;
 // Mouse positions are pixels of a panel, give or take a drag outside it.
 constexpr int kMaxMouseOffset = 32767;
 

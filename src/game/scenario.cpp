@@ -6,6 +6,9 @@
 
 namespace mv {
 
+static_assert(std::tuple_size_v<decltype(Game::QueuedCodes)> == kMaxReplayQueue,
+              "a replay's queue fits the generator's");
+
 void PrepareGenerator(Game& g, const Replay& r) {
   g.FixedSeed = r.seed;
   g.QueuedCount = static_cast<int>(std::min(r.queue.size(), g.QueuedCodes.size()));

@@ -29,6 +29,9 @@ TEST(ProfileFileTest, Reads) {
       {"[STATUS]\n;SE=0\nXSE=0\n", "STATUS", "SE", 2, "d"},
       {"[STATUS]\nSE=0\n[STATUS]\nSE=1\n", "STATUS", "SE", 2, "0"},
       {"[STATUS]\nSE=abc\n", "STATUS", "SE", 0, ""},
+      // as editors save: a byte-order mark first, or lines ended by CR alone
+      {"\xEF\xBB\xBF[RECORD]\r\nHISCORE=4321\r\n", "RECORD", "HISCORE", 10, "4321"},
+      {"[STATUS]\rSE=0\r[RECORD]\rHISCORE=4321\r", "RECORD", "HISCORE", 10, "4321"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -56,6 +59,12 @@ TEST(ProfileFileTest, WritesChangeOnlyTheirLine) {
       {"[STATUS]\r\nSE=0\r\n[X]\r\nY=1\r\n", "STATUS", "SE", "1",
        "[STATUS]\r\nSE=1\r\n[X]\r\nY=1\r\n"},
       {"[X]\r\nY=1\r\n", "RECORD", "HISCORE", "9", "[X]\r\nY=1\r\n[RECORD]\r\nHISCORE=9\r\n"},
+      {"\xEF\xBB\xBF[RECORD]\nHISCORE=4321\n", "RECORD", "HISCORE", "9",
+       "\xEF\xBB\xBF[RECORD]\nHISCORE=9\n"},
+      {"\xEF\xBB\xBF", "RECORD", "HISCORE", "9", "\xEF\xBB\xBF[RECORD]\nHISCORE=9\n"},
+      {"[RECORD]\rHISCORE=4321\r[X]\rY=1", "RECORD", "HISCORE", "9",
+       "[RECORD]\rHISCORE=9\r[X]\rY=1"},
+      {"[STATUS]\rSE=0\r", "RECORD", "HISCORE", "9", "[STATUS]\rSE=0\r[RECORD]\rHISCORE=9\r"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before);

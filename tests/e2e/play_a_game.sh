@@ -1,72 +1,12 @@
 #!/usr/bin/env bash
 # The real program under Xvfb, played with real key events: the keyboard opens the game menu and
 # starts a game, the cursor moves and a block is thrown; the picture on the screen shows the cursor
-# column and the landed block; the menu stops the game and quits, and the settings file is written.
+# moved and a block landed; the menu stops the game and quits, and the settings file is written.
 #   play_a_game.sh PROGRAM
 set -euo pipefail
 
-if [ "${1:-}" != "--inside" ]; then
-  program=$(readlink -f "$1")
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  # A copy of the program in a folder of its own keeps its settings file apart from other runs;
-  # so do a runtime folder (the lock against a second copy) and a home of its own.
-  mkdir -p "$work/program" "$work/runtime" "$work/home/.config"
-  chmod 700 "$work/runtime"
-  cp "$program" "$work/program/"
-  cp -r "$(dirname "$program")/WAVE" "$work/program/"
-  # Every wait inside is for a condition; this bound only stops a run that hangs for good.
-  timeout 600 xvfb-run -a -s "-screen 0 640x480x24" bash "$0" --inside "$work"
-  exit 0
-fi
-
-work=$2
-cd "$work"
-export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
-export SDL_AUDIODRIVER=dummy
-unset QT_QPA_PLATFORM
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# Waits until the command succeeds, polling; a busy machine may take long, so the bound is generous.
-wait_for() {
-  local deadline=$((SECONDS + 120))
-  until "$@"; do
-    ((SECONDS < deadline)) || fail "timed out waiting for: $*"
-    sleep 0.1
-  done
-}
-
-"$work/program/morvandelsik" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
-
-wid=$(timeout 120 xdotool search --sync --onlyvisible --name '^Morvandelsik$' | head -1)
-[ -n "$wid" ] || fail "the window did not show"
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-[ "$WIDTH" -eq 161 ] || fail "window width $WIDTH"
-# The client area, 161 x 331, lies under the menu bar.
-left=$X
-top=$((Y + HEIGHT - 331))
-xdotool windowfocus --sync "$wid"
-has_focus() { [ "$(xdotool getwindowfocus)" = "$wid" ]; }
-wait_for has_focus
-
-# The open menu is a window of its own, beside the game's (the well view has a window inside it).
-windows() { xdotool search --maxdepth 1 --onlyvisible --class morvandelsik | wc -l; }
-menu_open() { [ "$(windows)" -ge 2 ]; }
-menu_closed() { [ "$(windows)" -le 1 ]; }
-
-# Opens the game menu with its access key, then chooses an item by its own.
-menu() {
-  xdotool key alt+g
-  wait_for menu_open
-  xdotool key "$1"
-  wait_for menu_closed
-}
+source "$(dirname "$0")/lib/x_game.sh"
+start_program
 
 # The client area as text, one pixel a line: "x,y: (r,g,b) ...".
 capture() {
@@ -103,48 +43,42 @@ shows() {
   "$@"
 }
 
-# The bottom row holds exactly one block, and the cursor stands in column 3 on the first free cell
-# (an arrow block may have pushed the block along the row).
-one_block_landed() {
-  local landed=0 c
+# A block stands in the bottom row of capture $1.
+landed() {
+  local c
   for c in 1 2 3 4 5 6 7; do
-    is_block "$1" "$c" 1 && landed=$((landed + 1))
+    is_block "$1" "$c" 1 && return 0
   done
-  [ "$landed" -eq 1 ] || return 1
-  if is_block "$1" 3 1; then cursor_row=2; else cursor_row=1; fi
-  is_cursor "$1" 3 "$cursor_row"
+  return 1
 }
+# The cursor stands in column $2 of capture $1, on whatever row blocks have reached.
+cursor_in() {
+  local r
+  for r in 1 2 3 4 5 6 7 8 9 10; do
+    is_cursor "$1" "$2" "$r" && return 0
+  done
+  return 1
+}
+cursor_left() { cursor_in "$1" 3 || cursor_in "$1" 2 || cursor_in "$1" 1; }
 
 capture idle
 [ "$(cell idle 4 1)" -eq 0 ] || fail "the well is not empty before the game"
 
+# The game goes on by itself, throwing the next block when the player waits too long, and on a busy
+# machine the pictures come slowly: each step waits for what it leads to, however many blocks have
+# fallen by then, and a key held a little long (a step or a throw more) changes none of it.
 menu s                # Game, Start
-wait_for shows started is_cursor started 4 1
-xdotool key Left      # the cursor goes from column 4 to column 3
-wait_for shows moved is_cursor moved 3 1
-xdotool key space     # the first block is thrown into column 3
-wait_for shows landed one_block_landed landed
-# A block pushed by an arrow comes to rest: then the rest of the well is black.
-rest_is_black() {
-  local c r
-  for c in 1 2 3 4 5 6 7; do
-    for r in 2 3 4 5 6 7 8 9 10; do
-      [ "$c" -eq 3 ] && [ "$r" -eq "$cursor_row" ] && continue
-      [ "$(cell "$1" "$c" "$r")" -eq 0 ] || return 1
-    done
-  done
-}
-at_rest() { one_block_landed "$1" && rest_is_black "$1"; }
-wait_for shows playing at_rest playing
+wait_for shows started cursor_in started 4
+xdotool key Left      # the cursor leaves column 4
+wait_for shows moved cursor_left moved
+xdotool key space     # a block is thrown
+wait_for shows playing landed playing
 
 grey_bottom_row playing && fail "no coloured block in the bottom row"
 menu q                # Game, Stop: the stack greys and breaks
 wait_for shows stopped grey_bottom_row stopped
 
-menu x                # Game, Quit
-ended() { ! kill -0 "$pid" 2>/dev/null; }
-wait_for ended
-wait "$pid" || fail "the program ended with status $?"
+quit_program          # Game, Quit
 
 ini=$work/program/Morvandelsik.ini
 [ -f "$ini" ] || fail "no settings file"

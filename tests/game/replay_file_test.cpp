@@ -152,6 +152,8 @@ TEST(ReplayFile, RefusesBrokenFilesNamingTheLine) {
                        kMaxReplayBytes / kMaxReplayLine + 1),
        static_cast<int>(2 + (kMaxReplayBytes - head.size()) / (kMaxReplayLine + 1))},
       {head + Repeated("@0 up B\n", kMaxReplayEvents + 1), static_cast<int>(kMaxReplayEvents + 2)},
+      {head + "queue" + Repeated(" 82", kMaxReplayQueue + 1) + "\n", 2},
+      {head + "queue" + Repeated(" 82", kMaxReplayQueue) + "\nqueue 5\n", 3},
       {"morvandelsik-replay 1\n@0 jump\n", 2},
       {"morvandelsik-replay 1\nwell 1 RRX....\n", 2},
       {"morvandelsik-replay 1\nwell 11 RRRR...\n", 2},  // the wall row
@@ -179,7 +181,8 @@ TEST(ReplayFile, RefusesBrokenFilesNamingTheLine) {
 TEST(ReplayFile, TakesEveryValuePlayCanReachAndAByteOrderMark) {
   const std::string text =
       "\xEF\xBB\xBFmorvandelsik-replay 1\nset NewCode 82\nset LeftLast -2147483648\n"
-      "set CursorCol 7\n@0 shot Well.PNG\n@0 dump state.json\n";
+      "set CursorCol 7\n@0 shot Well.PNG\n@0 dump state.json\nqueue" +
+      Repeated(" 82", kMaxReplayQueue) + "\n";
   std::istringstream in(text);
   ReplayError err;
   EXPECT_TRUE(ParseReplay(in, err)) << err.line << ": " << err.message;

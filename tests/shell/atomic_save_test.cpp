@@ -56,6 +56,24 @@ TEST_F(AtomicSaveTest, FullDiskFailsWithAReasonAndLeavesTheOldFile) {
   EXPECT_EQ(Entries(), QStringList{"a.ini"});
 }
 
+// What saves cut short by kills left beside the file goes; nothing else does.
+TEST_F(AtomicSaveTest, InterruptedSavesAreRemovedAndNothingElse) {
+  WriteAll(Path("a.ini"), "[RECORD]\nHISCORE=4321\n");
+  for (const char* left : {".a.ini.Ab12Cz", ".a.ini.000000"}) WriteAll(Path(left), "[REC");
+  const QStringList kept{".a.ini.Ab12C",  ".a.ini.Ab12Cz9", ".a.ini.lock",
+                         ".a.ini.Ab-2Cz", ".b.ini.Ab12Cz",  "a.ini.Ab12Cz"};
+  for (const QString& name : kept) WriteAll(dir.filePath(name), "mine");
+  QDir(dir.path()).mkdir(".a.ini.folder");
+  QFile::link(Path("a.ini"), Path(".a.ini.linked"));
+  QFile::link(Path("a.ini"), Path("link.ini"));
+  RemoveInterruptedSaves(Path("link.ini"));
+  QStringList expected = kept + QStringList{".a.ini.folder", ".a.ini.linked", "a.ini", "link.ini"};
+  QStringList entries = Entries();
+  entries.sort();
+  expected.sort();
+  EXPECT_EQ(entries, expected);
+}
+
 // A link, a FIFO or a folder where the output goes is refused with a reason and left alone, and
 // nothing is written through a link to the file outside.
 TEST_F(AtomicSaveTest, RefusesToReplaceWhatIsNotARegularFile) {

@@ -57,6 +57,8 @@ TEST(CommandLineTest, MistakesAreAnsweredInOneLineWithTheUsageStatus) {
       {{"--out", "r", "--record", "g.replay"}, "--fast and --out go with --play"},
       {{"--play", "a", "--screenshot", "b"}, "--play, --record and --screenshot go one at a time"},
       {{"--fast=yes", "--play", "a"}, "unexpected value after '--fast'"},
+      {{"-platform", "nosuchplatform"},
+       "-platform: no window system called \"nosuchplatform\" is installed"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -136,6 +138,10 @@ TEST_F(NoDisplayTest, EveryAnswerAndEveryRunWithoutAWindowWorks) {
       {{}, kStatusFailed, "morvandelsik: no display to open the window on"},
       {{"--record", "r.replay"}, kStatusFailed, "morvandelsik: no display"},
       {{"--screenshot", "start.png"}, 0, nullptr},
+      {{"-platform", "nosuchplatform:x", "--screenshot", "start.png"},
+       kStatusUsage,
+       "morvandelsik: -platform: no window system called"},
+      {{"-platform", "offscreen", "--screenshot", "other.png"}, 0, nullptr},
       {{"--play", "g.replay", "--fast", "--out", "results"}, 0, nullptr},
   };
   QFile replay(folder.filePath("g.replay"));

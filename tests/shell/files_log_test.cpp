@@ -57,7 +57,11 @@ class FilesLogTest : public WindowTest {
 };
 
 TEST_F(FilesLogTest, WhatCannotBeLoadedIsLoggedOnlyWhenAskedFor) {
-  Make("WAVE/CLICK.WAV", "RIFF this is no wave file at all");
+  // A wave file's header of 8-bit PCM, and then no samples.
+  Make("WAVE/CLICK.WAV", QByteArray("RIFF\x1c\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0"
+                                    "\x40\x1f\0\0\x40\x1f\0\0\x01\0\x08\0",
+                                    36));
+  Make("WAVE/SET.WAV", "RIFF this is no wave file at all");
   const QString damaged = Make("damaged.png", "\x89PNG\r\n\x1a\n but nothing after");
   const struct {
     const char* what;
@@ -66,6 +70,7 @@ TEST_F(FilesLogTest, WhatCannotBeLoadedIsLoggedOnlyWhenAskedFor) {
   } cases[] = {
       {"missing sound file", [&] { LoadSounds(appDir.path()); }, "no sound file GAMEOVER.WAV"},
       {"damaged sound file", [&] { LoadSounds(appDir.path()); }, "CLICK.WAV cannot be decoded"},
+      {"no sound file", [&] { LoadSounds(appDir.path()); }, "SET.WAV is no wave file"},
       {"no sound folder", [&] { LoadSounds(appDir.filePath("nowhere")); }, "no sound folder"},
       {"damaged picture", [&] { ReadPicture(damaged); }, "damaged.png cannot be read"},
       {"missing picture", [] { ReadPicture(":/sprites/sprite_99.png"); }, "sprite_99.png"},

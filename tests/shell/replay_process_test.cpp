@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -49,15 +51,15 @@ class ReplayProcessTest : public ::testing::Test {
 
   Outcome Play(const QStringList& arguments) { return Run(QStringList{"--play"} + arguments); }
 
-  // The program with a full disk: no file it writes may grow at all.
+  // The program with a full disk: no file it writes may grow at all. The signal such a write
+  // raises is left as it comes, to end the program unless it takes care.
   Outcome PlayOnAFullDisk(const QStringList& arguments) {
     return Run(
-        QStringList{"-c", "trap '' XFSZ; ulimit -f 0; exec \"$0\" \"$@\"", Program(), "--play"} +
-            arguments,
+        QStringList{"-c", "ulimit -f 0; exec \"$0\" \"$@\"", Program(), "--play"} + arguments,
         "bash");
   }
 
-  Outcome Run(const QStringList& arguments, const QString& command = {}) {
+  Outcome Run(const QStringList& arguments, const QString& command = {}, QString folder = {}) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -65,7 +67,7 @@ class ReplayProcessTest : public ::testing::Test {
     env.insert("HOME", workDir.filePath("home"));
     env.insert("XDG_CONFIG_HOME", workDir.filePath("home/.config"));
     p.setProcessEnvironment(env);
-    p.setWorkingDirectory(workDir.path());
+    p.setWorkingDirectory(folder.isEmpty() ? workDir.path() : folder);
     p.start(command.isEmpty() ? Program() : command, arguments);
     EXPECT_TRUE(p.waitForFinished(kPatienceMs));
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
@@ -113,35 +115,69 @@ TEST_F(ReplayProcessTest, FastPlaybackWritesItsPicturesAndDumpsAndTheSettingsInt
   EXPECT_EQ(Files(programDir.path()), program) << "the player's settings file is not written";
 }
 
-TEST_F(ReplayProcessTest, WatchingAFriendsGameLeavesThePlayersBestScoreAlone) {
-  const QByteArray own = "[STATUS]\nSE=1\n[RECORD]\nHISCORE=0\n";
+// Watching a friend's game, even from the program's own folder where the player's settings lie,
+// leaves them alone: the replay's settings go where --out says, and nowhere without it.
+TEST_F(ReplayProcessTest, WatchingAFriendsGameLeavesThePlayersSettingsAlone) {
+  const QByteArray own = "[STATUS]\nSE=1\n[RECORD]\nHISCORE=4321\n";
   const QString ini = programDir.filePath("Morvandelsik.ini");
-  QFile file(ini);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(own);
-  file.close();
-  Write("friend.replay", kFriendsGame);
-  for (const QStringList& how : {QStringList{"--fast", "--out", "results"}, QStringList{}}) {
-    SCOPED_TRACE(how.join(' ').toStdString());
-    const Outcome run = Play(QStringList{"friend.replay"} + how);
+  WriteAll(ini, own);
+  Write("friend.replay", QByteArray(kFriendsGame)
+                             .replace("replay 1", "replay 2")
+                             .replace("seed 1", "seed 1\nsound off\nbest 7"));
+  QFile::copy(workDir.filePath("friend.replay"), programDir.filePath("friend.replay"));
+  const struct {
+    QStringList how;
+    QString folder;
+  } runs[] = {
+      {{"--fast", "--out", "results"}, workDir.path()},
+      {{}, workDir.path()},
+      {{"--fast"}, programDir.path()},
+      {{}, programDir.path()},
+  };
+  for (const auto& r : runs) {
+    SCOPED_TRACE((r.folder + ": " + r.how.join(' ')).toStdString());
+    const std::set<std::string> before = Files(r.folder);
+    const Outcome run = Run(QStringList{"--play", "friend.replay"} + r.how, {}, r.folder);
     EXPECT_EQ(run.status, 0) << run.errors.toStdString();
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), own);
-    file.close();
-    // What the end of the file would have written is there to be checked.
-    QFile out(QDir(workDir.filePath(how.isEmpty() ? "." : "results")).filePath("Morvandelsik.ini"));
-    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
-    const QByteArray written = out.readAll();
-    EXPECT_TRUE(written.contains("SE=1")) << written.toStdString();
-    EXPECT_FALSE(written.contains("HISCORE=0")) << written.toStdString();
+    EXPECT_EQ(ReadAll(ini), own);
+    if (!r.how.contains("--out")) {
+      EXPECT_EQ(Files(r.folder), before) << "nothing is written";
+    }
   }
+  // What the end of the file would have written is there to be checked.
+  const QByteArray written = ReadAll(workDir.filePath("results/Morvandelsik.ini"));
+  EXPECT_TRUE(written.contains("SE=0")) << written.toStdString();
+  EXPECT_FALSE(written.contains("HISCORE=7")) << written.toStdString();
 }
 
-TEST_F(ReplayProcessTest, RealTimePlaybackWritesIntoTheCurrentFolder) {
+// Without --out a replay writes nothing, so one that asks for a picture or a dump is refused
+// before it plays, naming the line; so is an --out folder that holds the player's own settings.
+TEST_F(ReplayProcessTest, OutputsWithoutTheirPlaceAreRefusedBeforePlaying) {
   Write("short.replay", "morvandelsik-replay 1\n@0 menu STARTG\n@300 dump now.json\n");
-  const Outcome run = Play({"short.replay"});
+  WriteAll(programDir.filePath("Morvandelsik.ini"), "[RECORD]\nHISCORE=4321\n");
+  const struct {
+    QStringList how;
+    const char* message;
+  } cases[] = {
+      {{}, "short.replay:3: the replay writes now.json: name a folder for it with --out DIR"},
+      {{"--fast"}, "short.replay:3: the replay writes now.json"},
+      {{"--fast", "--out", programDir.path()}, "holds your own settings file"},
+      {{"--fast", "--out", programDir.path() + "/."}, "holds your own settings file"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = Play(QStringList{"short.replay"} + c.how);
+    EXPECT_EQ(run.status, kStatusUsage) << c.message;
+    EXPECT_TRUE(run.errors.contains(c.message)) << run.errors.toStdString();
+  }
+  EXPECT_EQ(Files(workDir.path()), std::set<std::string>{"short.replay"});
+  EXPECT_EQ(ReadAll(programDir.filePath("Morvandelsik.ini")), "[RECORD]\nHISCORE=4321\n");
+}
+
+TEST_F(ReplayProcessTest, RealTimePlaybackWritesIntoItsFolder) {
+  Write("short.replay", "morvandelsik-replay 1\n@0 menu STARTG\n@300 dump now.json\n");
+  const Outcome run = Play({"short.replay", "--out", "results"});
   EXPECT_EQ(run.status, 0) << run.errors.toStdString();
-  QFile dump(workDir.filePath("now.json"));
+  QFile dump(workDir.filePath("results/now.json"));
   ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
   EXPECT_TRUE(dump.readAll().contains("\"tick\":1300,"));
   EXPECT_EQ(Files(programDir.path()).count("Morvandelsik.ini"), 0u)
@@ -208,6 +244,11 @@ TEST_F(ReplayProcessTest, OutputsThatCannotBeWrittenSafelyEndWithStatusOne) {
          Write("results", "a file");
        },
        "results"},
+      {"settings link",
+       [&] {
+         QFile::link(workDir.filePath("victim"), workDir.filePath("results/Morvandelsik.ini"));
+       },
+       "Morvandelsik.ini"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -226,12 +267,42 @@ TEST_F(ReplayProcessTest, FullDiskLeavesTheOldFilesWholeAndEndsWithStatusOne) {
   Write("game.replay", kGame);
   Write("state.json", "old dump");
   WriteAll(programDir.filePath("Morvandelsik.ini"), "[RECORD]\nHISCORE=4321\n");
-  const Outcome run = PlayOnAFullDisk({"game.replay", "--fast"});
+  const Outcome run = PlayOnAFullDisk({"game.replay", "--fast", "--out", "."});
   EXPECT_EQ(run.status, 1) << run.errors.toStdString();
   EXPECT_TRUE(run.errors.contains("state.json")) << run.errors.toStdString();
   EXPECT_TRUE(run.errors.contains("settings")) << run.errors.toStdString();
   EXPECT_EQ(ReadAll(workDir.filePath("state.json")), "old dump");
   EXPECT_EQ(ReadAll(programDir.filePath("Morvandelsik.ini")), "[RECORD]\nHISCORE=4321\n");
+  EXPECT_EQ(QDir(workDir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+            (QStringList{"game.replay", "state.json"}))
+      << "no temporary is left behind";
+}
+
+// Names that are not valid UTF-8, for the program's folder and for the replay: the settings
+// beside the program are read, its sounds found and the file played.
+TEST_F(ReplayProcessTest, NamesThatAreNoUtf8StillNameTheirFiles) {
+  const std::filesystem::path folder = workDir.filePath("prog-").toStdString() + "\xff";
+  std::filesystem::copy(programDir.path().toStdString(), folder,
+                        std::filesystem::copy_options::recursive);
+  std::ofstream(folder / "Morvandelsik.ini") << "[RECORD]\nHISCORE=4321\n";
+  std::ofstream(workDir.filePath("r-").toStdString() + "\xfe.replay") << kFriendsGame.constData();
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("SDL_AUDIODRIVER", "dummy");
+  env.insert("QT_LOGGING_RULES", "morvandelsik.files.info=true");
+  env.insert("XDG_CONFIG_HOME", workDir.filePath("home/.config"));
+  p.setProcessEnvironment(env);
+  p.setWorkingDirectory(workDir.path());
+  p.start("bash", {"-c",
+                   "exec \"$(printf 'prog-\\377')/morvandelsik\" --play \"$(printf "
+                   "'r-\\376.replay')\" --fast --out results"});
+  ASSERT_TRUE(p.waitForFinished(kPatienceMs));
+  const QString errors = QString::fromUtf8(p.readAllStandardError());
+  EXPECT_EQ(p.exitCode(), 0) << errors.toStdString();
+  EXPECT_FALSE(errors.contains("the game is silent")) << errors.toStdString();
+  EXPECT_TRUE(ReadAll(workDir.filePath("results/Morvandelsik.ini")).contains("HISCORE=4321"));
+  EXPECT_FALSE(QFile::exists(workDir.filePath("home/.config"))) << "nothing under ~/.config";
 }
 
 // A FIFO as the settings file neither holds the start nor is replaced: playback reads the

@@ -258,6 +258,20 @@ tick0 4294967000
   EXPECT_EQ(Count(SoundNames(resumed), "CLICK.WAV"), 3);
 }
 
+// Skips of the longest span carry the clock half its range ahead of the file's next moments:
+// neither is taken for the other, so no pass runs for the span jumped and the file ends at once.
+TEST_F(ReplayRunnerTest, LongestSkipsTakeNoPassesOfTheSpanJumped) {
+  std::string text = "morvandelsik-replay 2\n@0 menu STARTG\n";
+  for (int i = 0; i < 64; ++i) text += "@" + std::to_string(10 + i) + " skip 2147483647\n";
+  text += "@100 dump after.json\n";
+  window = std::make_unique<MainWindow>(Options());
+  runner = std::make_unique<ReplayRunner>(*window, Parse(text.c_str()), outDir.path());
+  int steps = 0;
+  while (steps < 10000 && runner->Step()) ++steps;
+  ASSERT_TRUE(runner->Done()) << "still playing after " << steps << " steps";
+  EXPECT_EQ(Dump("after.json")["tick"].toInteger(), (1000 + 73 + 2147483647LL) % (1LL << 32));
+}
+
 TEST_F(ReplayRunnerTest, VersionBoxFreezesTheGameAndTakesItsHiddenKey) {
   const Replay r = Parse(R"(morvandelsik-replay 1
 @0 menu STARTG

@@ -1,4 +1,5 @@
 // The settings file, read while the window loads and written when it unloads.
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -127,6 +128,22 @@ TEST_F(SettingsTest, ConfigFolderFollowsTheUsersConfigHome) {
   EXPECT_EQ(o.appDir, QCoreApplication::applicationDirPath());
 }
 
+// Without HOME (a service, or root with a bare environment) the settings go to the user's real
+// home, never to a .config folder at the root of the file system.
+TEST_F(SettingsTest, ConfigFolderWithoutHomeIsInTheUsersHome) {
+  const QByteArray home = qgetenv("HOME");
+  const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+  qunsetenv("HOME");
+  qunsetenv("XDG_CONFIG_HOME");
+  const ShellOptions o = ShellOptions::ForProgram();
+  qputenv("HOME", home);
+  if (!config.isNull()) qputenv("XDG_CONFIG_HOME", config);
+  const passwd* user = getpwuid(getuid());
+  ASSERT_NE(user, nullptr);
+  EXPECT_TRUE(o.configDir.startsWith(QDir::cleanPath(user->pw_dir) + "/.config/"))
+      << o.configDir.toStdString();
+}
+
 // A file that cannot be a settings file gives the defaults, holds nothing up, and is left as it
 // is: the save at exit is refused.
 TEST_F(SettingsTest, SettingsFileThatIsNoFileOrFarTooLargeIsLeftAsItIs) {
@@ -175,6 +192,21 @@ TEST_F(SettingsTest, SaveOnAFullDiskLeavesTheOldFileWholeAndFails) {
   EXPECT_EQ(ReadAll(AppIni()), "[RECORD]\nHISCORE=4321\n");
   EXPECT_EQ(QDir(appDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{kIniName})
       << "no temporary is left behind";
+}
+
+// A file the player filled to just under the bound: the save that would take it over is refused
+// and leaves the file as it was, so the next start still reads every value in it.
+TEST_F(SettingsTest, SaveThatWouldPassTheReadLimitIsRefused) {
+  QByteArray text = "[RECORD]\nHISCORE=4321\n;";
+  text += QByteArray(kMaxSettingsBytes - text.size() - 1, ';') + "\n";
+  ASSERT_EQ(text.size(), kMaxSettingsBytes);
+  WriteAll(AppIni(), text);
+  Open();
+  EXPECT_EQ(game().HighScoreValue(), 4321);
+  game().SetHighScore(98765);
+  window->close();
+  EXPECT_FALSE(window->SettingsSaved());
+  EXPECT_EQ(ReadAll(AppIni()), text);
 }
 
 // The display may go away at any time after a game: its new best is saved at its end.

@@ -72,8 +72,42 @@ TEST(SingleInstanceTest, WhateverIsLeftInTheLocksPlaceIsReplaced) {
   }
 }
 
+// A folder with files in it cannot be replaced: the folder that holds the lock is locked instead,
+// so two copies still never share the settings.
+TEST(SingleInstanceTest, WhatCannotBeReplacedLocksTheFolderInstead) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("morvandelsik.lock");
+  QDir().mkpath(path);
+  QFile kept(path + "/kept");
+  ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+  SingleInstance first(path);
+  EXPECT_TRUE(first.Acquire());
+  SingleInstance second(path);
+  EXPECT_FALSE(second.Acquire());
+  EXPECT_TRUE(kept.exists()) << "nothing of the folder is touched";
+}
+
+// The lock belongs to the settings file: a link to it, or its folder named another way, leads to
+// the same lock.
+TEST(SingleInstanceTest, EveryNameOfOneSettingsFileMeetsOneLock) {
+  QTemporaryDir dir;
+  QDir(dir.path()).mkdir("real");
+  const QString ini = dir.filePath("real/Morvandelsik.ini");
+  QFile::link(dir.filePath("real"), dir.filePath("alias"));
+  QFile::link(ini, dir.filePath("link.ini"));
+  SingleInstance first(SingleInstance::LockPathFor(ini));
+  ASSERT_TRUE(first.Acquire());
+  for (const char* other :
+       {"alias/Morvandelsik.ini", "link.ini", "real/../real/Morvandelsik.ini"}) {
+    SingleInstance second(SingleInstance::LockPathFor(dir.filePath(other)));
+    EXPECT_FALSE(second.Acquire()) << other;
+  }
+  SingleInstance elsewhere(SingleInstance::LockPathFor(dir.filePath("other/Morvandelsik.ini")));
+  EXPECT_TRUE(elsewhere.Acquire()) << "another settings file has a lock of its own";
+}
+
 // The program copied into a folder of its own, as a player unpacks it, with its own runtime
-// folder for the lock.
+// folder.
 class ProgramTest : public ::testing::Test {
  protected:
   QTemporaryDir folder;
@@ -85,13 +119,13 @@ class ProgramTest : public ::testing::Test {
     ASSERT_TRUE(QFile::copy(QStringLiteral(MORVANDELSIK_BINARY), program));
   }
   QString Ini() const { return folder.filePath("Morvandelsik.ini"); }
-  QString Lock() const { return runtime.filePath("morvandelsik.lock"); }
+  QString Lock() const { return folder.filePath(".Morvandelsik.ini.lock"); }
 
-  void Prepare(QProcess& p, const QStringList& args = {}) {
+  void Prepare(QProcess& p, const QStringList& args = {}, const QString& runtimeDir = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("SDL_AUDIODRIVER", "dummy");
-    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    env.insert("XDG_RUNTIME_DIR", runtimeDir.isEmpty() ? runtime.path() : runtimeDir);
     env.insert("XDG_CONFIG_HOME", runtime.filePath("config"));
     p.setProcessEnvironment(env);
     p.setProgram(program);
@@ -113,6 +147,8 @@ class ProgramTest : public ::testing::Test {
   }
 };
 
+// Two copies that share the settings file are one too many, even when their runtime folders
+// differ.
 TEST_F(ProgramTest, SecondCopyEndsAtOnceAndTouchesNothing) {
   QFile ini(Ini());
   ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
@@ -125,8 +161,9 @@ TEST_F(ProgramTest, SecondCopyEndsAtOnceAndTouchesNothing) {
   first.start();
   ASSERT_TRUE(Holds(first));
 
+  QTemporaryDir otherRuntime;
   QProcess second;
-  Prepare(second);
+  Prepare(second, {}, otherRuntime.path());
   second.start();
   ASSERT_TRUE(second.waitForFinished(test::kPatienceMs));
   EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
@@ -151,6 +188,20 @@ TEST_F(ProgramTest, LockOfACrashedCopyDoesNotBlockTheNextStart) {
   Prepare(next);
   next.start();
   EXPECT_TRUE(Holds(next));
+  Stop(next);
+}
+
+// A save cut short by a kill leaves its temporary; the next copy to hold the lock removes it.
+TEST_F(ProgramTest, TemporariesOfAnInterruptedSaveGoAtTheNextStart) {
+  const QString left = folder.filePath(".Morvandelsik.ini.q7X2ab");
+  QFile file(left);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  QProcess next;
+  Prepare(next);
+  next.start();
+  ASSERT_TRUE(Holds(next));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(left); }, test::kPatienceMs));
   Stop(next);
 }
 

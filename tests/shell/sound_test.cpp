@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QWidget>
 #include <chrono>
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -39,15 +40,24 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// A wave file of 8-bit samples: a square wave at any rate, on any number of channels.
-std::string EightBitWave(std::uint32_t rate, int channels, int frames) {
+constexpr std::uint32_t kPcm = 1;
+constexpr std::uint32_t kImaAdpcm = 0x11;
+constexpr std::uint32_t kExtensible = 0xFFFE;  // the format is named again in the sub-format
+
+// A wave file of 8-bit samples: a square wave at any rate, on any number of channels, with the
+// format tag given (the samples stay 8-bit PCM whatever it says).
+std::string EightBitWave(std::uint32_t rate, int channels, int frames, std::uint32_t tag = kPcm) {
   std::string wave = "RIFF0000WAVEfmt ";
   const auto put = [&](std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) wave += static_cast<char>((value >> (8 * i)) & 0xFF);
   };
   const auto frameBytes = static_cast<std::uint32_t>(channels);
-  put(16, 4), put(1, 2), put(frameBytes, 2), put(rate, 4), put(rate * frameBytes, 4);
-  put(frameBytes, 2), put(8, 2);
+  put(tag == kExtensible ? 40 : 16, 4), put(tag, 2), put(frameBytes, 2), put(rate, 4);
+  put(rate * frameBytes, 4), put(frameBytes, 2), put(8, 2);
+  if (tag == kExtensible) {
+    put(22, 2), put(8, 2), put(0, 4), put(kPcm, 2);
+    wave += std::string("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
+  }
   wave += "data";
   put(static_cast<std::uint32_t>(frames) * frameBytes, 4);
   for (int i = 0; i < frames; ++i) wave += std::string(frameBytes, (i / 20) % 2 ? '\x60' : '\xa0');
@@ -142,6 +152,11 @@ TEST_F(SoundTest, OnlyWhatASoundEffectCanBeIsLoaded) {
       {"SET.WAV", Sound::Set, EightBitWave(8000, 1, 8000 * 31), false},
       {"SLIDE.WAV", Sound::Slide, EightBitWave(8000, 1, 8000), true},
       {"FALL.WAV", Sound::Fall, EightBitWave(192000, 2, 19200), true},
+      // Within the rate, channels and length, but past what the ten sounds may take in memory.
+      {"BREAK.WAV", Sound::Break, EightBitWave(192000, 2, 192000 * 20), false},
+      // A compressed format decodes to several times its size, slowly.
+      {"POWERUP.WAV", Sound::PowerUp, EightBitWave(8000, 1, 8000, kImaAdpcm), false},
+      {"COMPLETE.WAV", Sound::Complete, EightBitWave(8000, 1, 8000, kExtensible), true},
   };
   for (const auto& c : cases) WriteFile(scratch_ / "WAVE" / c.file, c.bytes);
   ASSERT_EQ(mkfifo((scratch_ / "WAVE" / "CHAIN.WAV").c_str(), 0600), 0);
@@ -178,6 +193,32 @@ TEST_F(SoundTest, FirstFolderWithWavesIsUsedWhateverTheLetterCase) {
   player.Load({(scratch_ / "nothing").string(), (scratch_ / "program").string(), kAssets});
   EXPECT_NEAR(player.LengthMs(Sound::Set), 120, 10);
   EXPECT_EQ(player.LengthMs(Sound::Click), 0u);  // not in the chosen folder
+}
+
+// In a Turkish locale "i" upper-cases to a letter of its own; sound names are matched in ASCII.
+// The locale is built for the test, when the system has its definition.
+TEST_F(SoundTest, LowerCaseNamesAreFoundWhateverTheLocale) {
+  const fs::path locales = scratch_ / "locales";
+  fs::create_directories(locales);
+  // localedef warns, and says so by its status, about definitions it builds all the same.
+  const std::string build = "localedef -i tr_TR -f ISO-8859-9 " +
+                            (locales / "tr_TR.ISO-8859-9").string() + " >/dev/null 2>&1";
+  [[maybe_unused]] const int warned = std::system(build.c_str());
+  setenv("LOCPATH", locales.c_str(), 1);
+  const std::string before = std::setlocale(LC_CTYPE, nullptr);
+  if (!std::setlocale(LC_CTYPE, "tr_TR.ISO-8859-9")) {
+    unsetenv("LOCPATH");
+    GTEST_SKIP() << "no Turkish locale to build";
+  }
+  fs::create_directories(scratch_ / "wave");
+  for (const char* name : {"click.wav", "slide.wav", "chain.wav"})
+    fs::copy_file(fs::path(kAssets) / "WAVE" / "SET.WAV", scratch_ / "wave" / name);
+  SoundPlayer player;
+  player.Load({scratch_.string()});
+  for (const Sound sound : {Sound::Click, Sound::Slide, Sound::Chain})
+    EXPECT_GT(player.LengthMs(sound), 0u) << SoundFile(sound);
+  std::setlocale(LC_CTYPE, before.c_str());
+  unsetenv("LOCPATH");
 }
 
 TEST_F(SoundTest, WaveOfAnotherFormatIsConvertedWithItsLength) {

@@ -73,12 +73,26 @@ mode_t DefaultMode() {
   return 0666 & ~mask;
 }
 
+// The name a temporary of the file gets: a dot, the file's name, a dot and the six letters or
+// digits mkostemp puts in place of XXXXXX.
+QString TemporaryName(const QString& fileName) {
+  return QStringLiteral(".%1.XXXXXX").arg(fileName);
+}
+
+bool IsTemporaryOf(const QString& name, const QString& fileName) {
+  const QString prefix = TemporaryName(fileName).chopped(6);
+  if (name.size() != prefix.size() + 6 || !name.startsWith(prefix)) return false;
+  for (const QChar c : name.sliced(prefix.size()))
+    if (!(c.isDigit() || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+  return true;
+}
+
 bool Save(const QString& target, const QByteArray& data, const SaveOptions& options, QString& why) {
   const QByteArray file = QFile::encodeName(target);
   mode_t mode = DefaultMode();
   if (!MayReplace(file, mode, why)) return false;
-  QByteArray temporary = QFile::encodeName(QFileInfo(target).absoluteDir().filePath(
-      QStringLiteral(".%1.XXXXXX").arg(QFileInfo(target).fileName())));
+  QByteArray temporary = QFile::encodeName(
+      QFileInfo(target).absoluteDir().filePath(TemporaryName(QFileInfo(target).fileName())));
   const int fd = mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) {
     why = SystemError(errno);
@@ -113,6 +127,18 @@ bool SaveAtomically(const QString& path, const QByteArray& data, const SaveOptio
   const bool saved = Save(options.followLink ? LinkTarget(path) : path, data, options, why);
   if (!saved && error) *error = why;
   return saved;
+}
+
+void RemoveInterruptedSaves(const QString& path) {
+  const QFileInfo target(LinkTarget(path));
+  const QDir folder = target.absoluteDir();
+  for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    if (!IsTemporaryOf(name, target.fileName())) continue;
+    const QByteArray file = QFile::encodeName(folder.filePath(name));
+    struct stat st {};
+    // Only a regular file, as a save leaves it; a link of that name is no temporary of ours.
+    if (lstat(file.constData(), &st) == 0 && S_ISREG(st.st_mode)) unlink(file.constData());
+  }
 }
 
 }  // namespace mv

@@ -24,4 +24,8 @@ struct SaveOptions {
 bool SaveAtomically(const QString& path, const QByteArray& data, const SaveOptions& options = {},
                     QString* error = nullptr);
 
+// Removes the temporaries a save of path (or of the file it links to) left when it was cut short
+// by a kill or a crash. Only for a file no other process is saving meanwhile.
+void RemoveInterruptedSaves(const QString& path);
+
 }  // namespace mv

@@ -48,9 +48,18 @@ std::optional<std::string> SettingsFile::ReadBeforeWrite() {
 
 bool SettingsFile::Write(const std::string& text) {
   const QString& path = place_.writePath;
+  if (path.isEmpty()) return true;
+  // A file the next start would not read would lose every value in it: the old one stays.
+  if (text.size() > static_cast<std::size_t>(kMaxSettingsBytes)) {
+    qCWarning(lcFiles,
+              "cannot save the settings to %s: the file would grow past %lld bytes, more than a "
+              "settings file may hold; the old file is left as it was",
+              qPrintable(path), kMaxSettingsBytes);
+    return false;
+  }
   QDir().mkpath(QFileInfo(path).absolutePath());
   SaveOptions options;
-  options.followLink = true;
+  options.followLink = place_.followLink;
   QString error;
   if (SaveAtomically(path, QByteArray::fromStdString(text), options, &error)) return true;
   qCWarning(lcFiles, "cannot save the settings to %s: %s; the old file is left as it was",

@@ -12,12 +12,15 @@ namespace mv {
 
 inline const QString kIniName = QStringLiteral("Morvandelsik.ini");
 // Far larger than any settings file the game writes: a file of more is not one, and is neither
-// read nor replaced.
+// read nor replaced, and a save that would make it larger is refused.
 constexpr qint64 kMaxSettingsBytes = 1024 * 1024;
 
 struct SettingsPlace {
   QString readPath;   // where the values are read at start-up
-  QString writePath;  // where they are saved at exit: the IniPath
+  QString writePath;  // where they are saved at exit: the IniPath; nothing is saved when empty
+  // The player's own file may be a link to a file elsewhere, which is then replaced; any other
+  // settings output replaces a link itself and never writes through it.
+  bool followLink = true;
 };
 
 // Beside the program when its folder can be written and is not that of an installation. Otherwise
@@ -32,8 +35,9 @@ std::optional<std::string> SettingsText(const QString& path);
 
 // The settings kept in files: read from the place's readPath; a save starts from the file at
 // writePath as it is now (from readPath while there is none) and replaces it atomically, following
-// a link the player made. A save that fails leaves the old file whole and is reported in the file
-// log.
+// a link the player made. A save that fails, or that would take the file past kMaxSettingsBytes,
+// leaves the old file whole and is reported in the file log. Without a writePath a save keeps
+// nothing and succeeds.
 class SettingsFile : public SettingsStore {
  public:
   explicit SettingsFile(SettingsPlace place) : place_(std::move(place)) {}

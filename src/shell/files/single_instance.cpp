@@ -7,11 +7,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
+#include <QFileInfo>
 #include <cerrno>
 #include <string>
 
 #include "shell/files/file_log.h"
+#include "shell/files/reachable_path.h"
 
 namespace mv {
 
@@ -35,12 +36,19 @@ int SingleInstance::OpenLockFile() {
     // A link, a folder, a FIFO or a device in the lock's place is left over: it is replaced.
     if (unlink(path.constData()) != 0 && rmdir(path.constData()) != 0 && errno != ENOENT) break;
   }
-  qCWarning(lcFiles, "cannot use the lock file %s; the game runs without it", qPrintable(path_));
+  qCWarning(lcFiles, "cannot use the lock file %s; its folder is locked instead",
+            qPrintable(path_));
   return -1;
 }
 
 bool SingleInstance::Acquire() {
   fd_ = OpenLockFile();
+  // What stands in the lock's place and cannot be replaced (a folder with files in it) must not
+  // let two copies share the settings: the folder that holds the lock is locked instead.
+  const bool folderLocked = fd_ < 0;
+  if (folderLocked)
+    fd_ = open(QFile::encodeName(QFileInfo(path_).absolutePath()).constData(),
+               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd_ < 0) return true;
   if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
     const bool held = errno == EWOULDBLOCK;
@@ -48,6 +56,7 @@ bool SingleInstance::Acquire() {
     fd_ = -1;
     return !held;
   }
+  if (folderLocked) return true;
   // For people and tools that look: the process id of the copy that holds the lock.
   const std::string pid = std::to_string(getpid()) + "\n";
   if (ftruncate(fd_, 0) != 0 || write(fd_, pid.data(), pid.size()) < 0)
@@ -55,10 +64,15 @@ bool SingleInstance::Acquire() {
   return true;
 }
 
-QString SingleInstance::DefaultLockPath() {
-  QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (dir.isEmpty()) dir = QDir::tempPath();
-  return QDir(dir).filePath(QStringLiteral("morvandelsik.lock"));
+QString SingleInstance::LockPathFor(const QString& settingsPath) {
+  QFileInfo file(settingsPath);
+  // A link's target is the file that is saved, so its lock stands beside it.
+  for (int hops = 0; hops < 40 && file.isSymLink(); ++hops) file = QFileInfo(file.symLinkTarget());
+  const QString folder = file.absolutePath();
+  QDir().mkpath(folder);
+  const QString canonical = CanonicalReachablePath(folder);
+  return QDir(canonical.isEmpty() ? folder : canonical)
+      .filePath(QStringLiteral(".%1.lock").arg(file.fileName()));
 }
 
 }  // namespace mv

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include "shell/files/settings_file.h"
 #include "shell/input/qt_keys.h"
 #include "shell/side_windows/version_dialog.h"
+#include "shell/start/command_line.h"
 
 namespace mv {
 
@@ -190,11 +192,10 @@ void ReplayRunner::StartRealTime() {
 // frame that holds the following one.
 void ReplayRunner::Pace() {
   while (!Done()) {
-    const std::uint32_t next = schedule_.NextAt(PassIn());
-    const std::int64_t wait =
-        FrameEnd(static_cast<std::int32_t>(next - schedule_.File().tick0)) - wall_.elapsed();
+    const std::int64_t wait = FrameEnd(schedule_.NextMoment(PassIn())) - wall_.elapsed();
     if (wait > 0) {
-      timer_.start(static_cast<int>(wait));
+      // A long wait is taken in parts a timer can hold.
+      timer_.start(static_cast<int>(std::min<std::int64_t>(wait, 1 << 30)));
       return;
     }
     Step();
@@ -241,6 +242,44 @@ std::optional<std::string> ReplayText(const QString& path) {
   return file.read(static_cast<qint64>(kMaxReplayBytes) + 1).toStdString();
 }
 
+
+// The first line of a replay that writes a file of its own (a picture or a dump), if any.
+const ReplayEvent* FirstOutput(const Replay& replay) {
+  for (const ReplayEvent& e : replay.events)
+    if (e.kind == ReplayEvent::Kind::Shot || e.kind == ReplayEvent::Kind::Dump) return &e;
+  return nullptr;
+}
+
+// A folder by the path that names it whatever links lead to it, as far as it exists.
+QString FolderIdentity(const QString& folder) {
+  const QFileInfo info(folder);
+  return info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
+}
+
+// Whether a folder is the one that holds the player's settings, where a replay's settings file
+// would replace them.
+bool HoldsPlayersSettings(const QString& folder, const SettingsPlace& place) {
+  const QString out = FolderIdentity(folder);
+  return out == FolderIdentity(QFileInfo(place.readPath).absolutePath()) ||
+         out == FolderIdentity(QFileInfo(place.writePath).absolutePath());
+}
+
+// Why the replay cannot write what it asks for where it was told, if it cannot: without --out it
+// writes nothing, and it never writes into the folder of the player's own settings.
+std::optional<QString> OutputProblem(const QString& path, const Replay& replay,
+                                     const QString& outDir, const ShellOptions& options) {
+  const ReplayEvent* output = FirstOutput(replay);
+  if (outDir.isEmpty() && output)
+    return QStringLiteral("%1:%2: the replay writes %3: name a folder for it with --out DIR")
+        .arg(path)
+        .arg(output->line)
+        .arg(QString::fromStdString(output->file));
+  if (!outDir.isEmpty() &&
+      HoldsPlayersSettings(outDir, LocateSettings(options.appDir, options.configDir)))
+    return QStringLiteral("--out %1 holds your own settings file: name another folder").arg(outDir);
+  return std::nullopt;
+}
+
 }  // namespace
 
 int PlayReplayFile(const QString& path, bool fast, const QString& outDir, int scale) {
@@ -254,17 +293,21 @@ int PlayReplayFile(const QString& path, bool fast, const QString& outDir, int sc
                  error.message.c_str());
     return 2;
   }
-  if (!QDir().mkpath(outDir)) {
+  // The player's settings are read, for the sound switch decides how long the game's end holds;
+  // what the replay writes goes to the output folder, never over the player's record.
+  ShellOptions options = ShellOptions::ForProgram();
+  if (const auto problem = OutputProblem(path, *replay, outDir, options)) {
+    std::fprintf(stderr, "morvandelsik: %s\n", qPrintable(*problem));
+    return kStatusUsage;
+  }
+  if (!outDir.isEmpty() && !QDir().mkpath(outDir)) {
     // Like any output that cannot be written, and unlike a replay that cannot be read.
     std::fprintf(stderr, "morvandelsik: cannot make the folder %s\n", qPrintable(outDir));
     return 1;
   }
   // Nothing is heard on the virtual clock; the sounds are only measured.
   if (fast) qputenv("SDL_AUDIODRIVER", "dummy");
-  // The player's settings are read, for the sound switch decides how long the game's end holds;
-  // what the replay writes goes to the output folder, never over the player's record.
-  ShellOptions options = ShellOptions::ForProgram();
-  options.settingsOut = QDir(outDir).filePath(kIniName);
+  options.settingsOut = outDir.isEmpty() ? QString() : QDir(outDir).filePath(kIniName);
   MainWindow window(options);
   // Watching a replay larger is not a choice to remember in the settings file; on the virtual
   // clock no window is shown at all.

@@ -4,7 +4,8 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cctype>
+#include <cstring>
+#include <fstream>
 #include <filesystem>
 #include <utility>
 
@@ -19,8 +20,10 @@ namespace fs = std::filesystem;
 
 constexpr const char* kWaveFolder = "WAVE";
 
+// File names are matched in ASCII, never by the locale: in a Turkish one "i" would not become "I".
 std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return text;
 }
 
@@ -41,6 +44,39 @@ bool IsPlausibleFile(const fs::path& path) {
   std::error_code error;
   return fs::is_regular_file(path, error) &&
          fs::file_size(path, error) <= SoundPlayer::kMaxFileBytes && !error;
+}
+
+std::uint32_t LittleEndian(const unsigned char* bytes, int count) {
+  std::uint32_t value = 0;
+  for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes[i];
+  return value;
+}
+
+// Whether a wave file holds uncompressed samples, integer or floating-point: they decode to at
+// most 4/3 of the file's size (24-bit samples widen to 32 bits), where a compressed format would
+// expand several times and take long to decode.
+bool IsUncompressedWave(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char head[12];
+  if (!in.read(reinterpret_cast<char*>(head), 12) || std::memcmp(head, "RIFF", 4) != 0 ||
+      std::memcmp(head + 8, "WAVE", 4) != 0)
+    return false;
+  constexpr int kMostChunksBeforeFormat = 64;
+  for (int chunk = 0; chunk < kMostChunksBeforeFormat && in.read(reinterpret_cast<char*>(head), 8);
+       ++chunk) {
+    const std::uint32_t size = LittleEndian(head + 4, 4);
+    if (std::memcmp(head, "fmt ", 4) != 0) {
+      in.seekg(static_cast<std::streamoff>(size) + (size & 1), std::ios::cur);
+      continue;
+    }
+    // WAVE_FORMAT_EXTENSIBLE names the real format in the first two bytes of its sub-format.
+    unsigned char format[26] = {};
+    in.read(reinterpret_cast<char*>(format), std::min<std::uint32_t>(size, sizeof format));
+    const std::uint32_t tag = LittleEndian(format, 2);
+    const std::uint32_t real = tag == 0xFFFE ? LittleEndian(format + 24, 2) : tag;
+    return in && (real == 1 || real == 3);
+  }
+  return false;
 }
 
 // The entry of `dir` called `name` in any letter case; empty when there is none.
@@ -83,6 +119,8 @@ void SoundPlayer::DecodeAll() {
         qCInfo(lcFiles, "no sound file %s in %s", BaseName(sound).c_str(), waves.c_str());
       else if (!IsPlausibleFile(path))
         qCInfo(lcFiles, "sound file %s is not a regular file of a sound's size", path.c_str());
+      else if (!IsUncompressedWave(path))
+        qCInfo(lcFiles, "sound file %s is no wave file of uncompressed samples", path.c_str());
       else
         Decode(sound, path.string());
     }

@@ -46,11 +46,12 @@ class SoundPlayer {
 
   static constexpr int kIdleReleaseMs = 2000;
   // What a sound effect can be; any other file is skipped at start-up and stays silent. The
-  // length bounds how long a synchronous sound may hold the game.
+  // length bounds how long a synchronous sound may hold the game. A file of uncompressed samples
+  // decodes to at most 4/3 of its size, so the ten sounds never take more than about 54 MB.
   static constexpr int kMinRate = 8000;
   static constexpr int kMaxRate = 192000;
   static constexpr std::uint32_t kMaxLengthMs = 30000;
-  static constexpr std::uintmax_t kMaxFileBytes = 32 * 1024 * 1024;
+  static constexpr std::uintmax_t kMaxFileBytes = 4 * 1024 * 1024;
 
  private:
   // The sample format of SDL_AudioSpec, kept here so this header does not need SDL's.

@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "app/scale_choice.h"
+#include "shell/files/reachable_path.h"
 #include "shell/side_windows/help_text.h"
+#include "shell/start/window_system.h"
 
 namespace mv {
 
@@ -22,9 +24,10 @@ const QCommandLineOption kFast(
     QStringLiteral("With --play: run on a virtual clock as fast as possible, without a window."));
 const QCommandLineOption kOut(
     QStringLiteral("out"),
-    QStringLiteral("With --play: the folder for pictures, dumps and the settings file the replay "
-                   "writes (default: the current folder)."),
-    QStringLiteral("DIR"), QStringLiteral("."));
+    QStringLiteral("With --play: the folder for the pictures, dumps and settings file the replay "
+                   "writes; without it a replay writes nothing, and one that asks for pictures "
+                   "or dumps is refused."),
+    QStringLiteral("DIR"));
 const QCommandLineOption kRecord(
     QStringLiteral("record"),
     QStringLiteral("Play a normal game and write it to a replay file when the window closes."),
@@ -108,6 +111,10 @@ std::optional<QString> Problem(const QCommandLineParser& parser) {
   if (runs > 1) return QStringLiteral("--play, --record and --screenshot go one at a time");
   if (!parser.isSet(kPlay) && (parser.isSet(kFast) || parser.isSet(kOut)))
     return QStringLiteral("--fast and --out go with --play");
+  const QString platform = parser.value(QStringLiteral("platform"));
+  if (parser.isSet(QStringLiteral("platform")) &&
+      !IsInstalledPlatform(platform, parser.value(QStringLiteral("platformpluginpath"))))
+    return QStringLiteral("-platform: no window system called \"%1\" is installed").arg(platform);
   return std::nullopt;
 }
 
@@ -146,7 +153,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
 
 QStringList ArgumentsOf(int argc, char* argv[]) {
   QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  // A file named by bytes that are not valid UTF-8 stays reachable.
+  for (int i = 0; i < argc; ++i) arguments.append(ReachablePath(QByteArray(argv[i])));
   return arguments;
 }
 

@@ -18,7 +18,7 @@ struct CommandLine {
   // settings file.
   QString screenshot;
   // Play a replay file: in real time in a window, or with `fast` on the virtual clock as fast as
-  // it goes. Its pictures, dumps and settings file go to `out`.
+  // it goes. Its pictures, dumps and settings file go to `out`; without it nothing is written.
   QString play;
   bool fast = false;
   QString out;

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <csignal>
 #include <memory>
 
 #include "shell/start/close_on_signal.h"
@@ -9,11 +10,16 @@
 #include "shell/replay/replay_runner.h"
 #include "shell/replay/run_stats.h"
 #include "shell/replay/screenshot.h"
+#include "shell/files/atomic_save.h"
+#include "shell/files/settings_file.h"
 #include "shell/files/single_instance.h"
 #include "shell/start/toolkit_setup.h"
 #include "shell/start/window_system.h"
 
 int main(int argc, char* argv[]) {
+  // A file-size limit makes a write fail with a reason, which the save reports, instead of
+  // ending the program without a word in the middle of it.
+  std::signal(SIGXFSZ, SIG_IGN);
   // The command line is read before any window system is needed: help, the version and every
   // mistake are answered alike with or without a display.
   const mv::ParsedCommandLine parsed = mv::ParseCommandLine(mv::ArgumentsOf(argc, argv));
@@ -32,11 +38,16 @@ int main(int argc, char* argv[]) {
   // A replay is watched, not played: it may run beside a game.
   if (!line.play.isEmpty()) return mv::PlayReplayFile(line.play, line.fast, line.out, line.scale);
 
-  // A second copy ends at once: no window, no file touched.
-  mv::SingleInstance instance;
+  // A second copy that would write the same settings file ends at once: no window, no file
+  // touched.
+  const mv::ShellOptions options = mv::ShellOptions::ForProgram();
+  const QString settings = mv::LocateSettings(options.appDir, options.configDir).writePath;
+  mv::SingleInstance instance(mv::SingleInstance::LockPathFor(settings));
   if (!instance.Acquire()) return 0;
+  // This copy alone saves the file now: what a save cut short by a kill left beside it goes.
+  mv::RemoveInterruptedSaves(settings);
 
-  mv::MainWindow window;
+  mv::MainWindow window(options);
   std::unique_ptr<mv::Recorder> recorder;
   if (!line.record.isEmpty()) recorder = std::make_unique<mv::Recorder>(window, line.record);
   mv::CloseOnSignal closeOnSignal(&window);

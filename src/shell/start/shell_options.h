@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,13 @@ struct ShellOptions {
   QString appDir;
   QString configDir;
   std::vector<std::string> soundFolders;
-  // Where the settings are written instead of the player's own file, when not empty: playback
-  // shows what a game would write without touching the player's record.
-  QString settingsOut;
+  // Where the settings are written instead of the player's own file, when given: playback shows
+  // what a game would write without touching the player's record, or writes nothing at all when
+  // the path is empty.
+  std::optional<QString> settingsOut;
 
-  // The folders of the installed or unpacked program that is running.
+  // The folders of the installed or unpacked program that is running. Without HOME in the
+  // environment, the home folder is taken from the user database.
   static ShellOptions ForProgram();
   // The folders of a program standing in appDir, with the user's config folder configDir.
   static ShellOptions ForProgramIn(const QString& appDir, const QString& configDir);

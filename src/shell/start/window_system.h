@@ -10,4 +10,8 @@ namespace mv {
 // and returns false, instead of the window system aborting the program.
 bool PrepareWindowSystem(const CommandLine& line);
 
+// Whether the toolkit has the window system that -platform names (with its options after a
+// colon), searching pluginFolder (-platformpluginpath) too when given.
+bool IsInstalledPlatform(const QString& platform, const QString& pluginFolder);
+
 }  // namespace mv

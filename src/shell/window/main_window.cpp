@@ -14,6 +14,7 @@
 #include "shell/files/sprite_loader.h"
 #include "shell/input/qt_keys.h"
 #include "shell/input/shortcuts.h"
+#include "shell/input/x_key_repeat.h"
 #include "shell/side_windows/best_games_window.h"
 #include "shell/side_windows/help_window.h"
 #include "shell/side_windows/version_dialog.h"
@@ -62,6 +63,7 @@ MainWindow::MainWindow(const ShellOptions& options)
   setCentralWidget(view_);
   BuildMenus();
 
+  AskForRepeatsWithoutReleases();
   gamepad_.onKey = [this](int vk, bool down) { KeyInput(vk, KeySource::Gamepad, down); };
   gamepad_.onStart = [this] { GamepadStart(); };
   gamepad_.inPlay = [this] { return !BetweenGames(game_.Phase()); };
@@ -85,7 +87,10 @@ MainWindow::~MainWindow() = default;
 void MainWindow::Load(const ShellOptions& options) {
   appDir_ = options.appDir.endsWith('/') ? options.appDir : options.appDir + '/';
   settings_ = LocateSettings(options.appDir, options.configDir);
-  if (!options.settingsOut.isEmpty()) settings_.writePath = options.settingsOut;
+  if (options.settingsOut) {
+    settings_.writePath = *options.settingsOut;
+    settings_.followLink = false;
+  }
   const ProfileFile stored = StoredSettings();
   ReadSettings(game_, stored);
   best_ = BestGames::Read(stored);
