@@ -1,0 +1,27 @@
+#include "web/page.h"
+
+#include <emscripten/emscripten.h>
+
+// Each call reaches the object the page's script hands to the module as `page`.
+EM_JS(void, mv_page_play_sound, (int sound), { Module.page.playSound(sound); });
+EM_JS(void, mv_page_menu_changed, (int item), { Module.page.menuChanged(item); });
+EM_JS(void, mv_page_close_requested, (), { Module.page.closeRequested(); });
+EM_JS(void, mv_page_save_settings, (const char* text),
+      { Module.page.saveSettings(UTF8ToString(text)); });
+
+namespace mv::page {
+
+void PlaySound(int sound) {
+  mv_page_play_sound(sound);
+}
+void MenuChanged(int item) {
+  mv_page_menu_changed(item);
+}
+void CloseRequested() {
+  mv_page_close_requested();
+}
+void SaveSettings(const char* text) {
+  mv_page_save_settings(text);
+}
+
+}  // namespace mv::page

@@ -1,0 +1,79 @@
+#include "web/web_platform.h"
+
+#include <algorithm>
+
+#include "web/page.h"
+
+namespace mv {
+
+std::int16_t WebPlatform::KeyState(int vk) {
+  return static_cast<const WebPlatform&>(*this).KeyState(vk);
+}
+
+std::int16_t WebPlatform::KeyState(int vk) const {
+  return vk >= 0 && vk < 256 && keys_[static_cast<std::size_t>(vk)] != 0 ? -32768 : 0;
+}
+
+bool WebPlatform::Holds(int vk, KeyHand hand) const {
+  return vk >= 0 && vk < 256 && (keys_[static_cast<std::size_t>(vk)] & static_cast<std::uint8_t>(hand)) != 0;
+}
+
+bool WebPlatform::SetKey(int vk, KeyHand hand, bool down) {
+  if (vk < 0 || vk >= 256) return false;
+  std::uint8_t& held = keys_[static_cast<std::size_t>(vk)];
+  const bool before = held != 0;
+  const auto bit = static_cast<std::uint8_t>(hand);
+  held = down ? held | bit : held & ~bit;
+  return before != (held != 0);
+}
+
+// A synchronous sound holds the game for its length on the game clock, heard or not; the page
+// itself never waits for it.
+void WebPlatform::PlaySound(Sound sound, SoundMode mode) {
+  if (audible) page::PlaySound(static_cast<int>(sound));
+  if (mode != SoundMode::Sync) return;
+  const std::uint32_t hold = lengthMs[static_cast<std::size_t>(sound)];
+  AdvanceTo(now_ + hold);
+  if (onHold) onHold(sound, hold);
+}
+
+void WebPlatform::SoundRequested(Sound sound, SoundMode mode) {
+  if (onSound) onSound(sound, mode);
+}
+
+void WebPlatform::Refresh(int x, int y, int w, int h) {
+  const PixelRect r{x, y, w, h};
+  if (r.Empty()) return;
+  if (refreshed_.Empty()) {
+    refreshed_ = r;
+    return;
+  }
+  const int right = std::max(refreshed_.x + refreshed_.w, x + w);
+  const int bottom = std::max(refreshed_.y + refreshed_.h, y + h);
+  refreshed_.x = std::min(refreshed_.x, x);
+  refreshed_.y = std::min(refreshed_.y, y);
+  refreshed_.w = right - refreshed_.x;
+  refreshed_.h = bottom - refreshed_.y;
+}
+
+PixelRect WebPlatform::TakeRefreshed() {
+  return std::exchange(refreshed_, PixelRect{});
+}
+
+void WebPlatform::MenuChanged(MenuItem item) {
+  page::MenuChanged(static_cast<int>(item));
+}
+
+void WebPlatform::Unload() {
+  page::CloseRequested();
+}
+
+void WebPlatform::GameEnded() {
+  if (onGameEnded) onGameEnded();
+}
+
+void WebPlatform::AdvanceTo(std::uint32_t t) {
+  if (static_cast<std::int32_t>(t - now_) > 0) now_ = t;
+}
+
+}  // namespace mv

@@ -1,0 +1,66 @@
+// Everything the page holds of the game between its calls: the artwork, the player's game with its
+// recording, a replay being watched, and the client picture in the page's pixel format.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/replay_file.h"
+#include "web/artwork.h"
+#include "web/touch_steer.h"
+#include "web/web_replay.h"
+#include "web/web_shell.h"
+
+namespace mv {
+
+class WebSession {
+ public:
+  Artwork artwork;
+
+  // A new game for the player: the settings text as the page keeps it, a fresh seed for the
+  // recording.
+  void Start(std::uint32_t wall, const std::string& settings, std::uint32_t seed);
+  // A replay to watch in place of the player's game: nothing is kept of it in the settings. False
+  // with the error's line when the text is no replay.
+  bool Watch(const std::string& text, std::uint32_t wall, ReplayError& error);
+
+  WebShell& Shell() { return *shell_; }
+  TouchSteer& Touch() { return *touch_; }
+  WebReplay* Replay() { return replay_.get(); }
+  bool HasShell() const { return shell_ != nullptr; }
+
+  // The game's recording as a replay file.
+  std::string RecordingText() const { return FormatReplay(recording_); }
+  // The settings text with the game's values and the table of best games.
+  const std::string& SettingsText() const { return settings_; }
+  const std::string& SettingsNow();
+  std::string BestGamesText() const;
+
+  // The rectangle of the client picture refreshed since the last call, converted to RGBA in
+  // Rgba(); empty when nothing changed.
+  PixelRect TakeFrame();
+  const std::vector<std::uint8_t>& Rgba() const { return rgba_; }
+
+ private:
+  void MakeShell(std::uint32_t wall, const std::string& settings);
+  void Record(ReplayEvent event);
+  void GameEnded();
+
+  std::unique_ptr<WebShell> shell_;
+  std::unique_ptr<TouchSteer> touch_;
+  std::unique_ptr<WebReplay> replay_;
+  mv::Replay recording_;
+  bool recordingStarted_ = false;
+  std::string settings_;
+  std::array<std::uint32_t, kSounds> soundLengths_{};
+  std::vector<std::uint8_t> rgba_;
+  bool wholeFrame_ = true;
+
+ public:
+  void SetSoundLength(int sound, std::uint32_t ms);
+};
+
+}  // namespace mv

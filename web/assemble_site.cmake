@@ -1,0 +1,40 @@
+# Puts the page, the artwork, the sounds and the menus' font beside the module in SITE.
+cmake_minimum_required(VERSION 3.25)
+set(PAGE ${ROOT}/web/page)
+file(GLOB PAGE_FILES ${PAGE}/*.html ${PAGE}/*.css ${PAGE}/*.js ${PAGE}/*.webmanifest)
+file(COPY ${PAGE_FILES} DESTINATION ${SITE})
+file(COPY ${ROOT}/assets/WAVE DESTINATION ${SITE})
+file(COPY ${ROOT}/assets/sprites ${ROOT}/assets/background.png DESTINATION ${SITE})
+file(COPY ${ROOT}/assets/icons/32.png ${ROOT}/assets/icons/256.png ${ROOT}/assets/icons/512.png
+  ${ROOT}/assets/icons/scalable.svg DESTINATION ${SITE}/icons)
+
+# The page learns which sprites exist and the version from what the build knows.
+file(GLOB SPRITES RELATIVE ${ROOT}/assets/sprites ${ROOT}/assets/sprites/sprite_*.png)
+list(SORT SPRITES)
+string(REPLACE ";" "\", \"" SPRITES "\"${SPRITES}\"")
+configure_file(${PAGE}/build_info.js.in ${SITE}/build_info.js @ONLY)
+
+# The menus' font: a subset of the desktop's menu font holding every character the page shows.
+set(FONT /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf)
+set(FONT_OUT ${SITE}/fonts/menu-gothic.woff)
+file(GLOB TEXTS ${PAGE}/*.html ${PAGE}/*.js)
+set(newest TRUE)
+if(EXISTS ${FONT_OUT})
+  foreach(t ${TEXTS} ${ROOT}/web/subset_font.py)
+    if(${t} IS_NEWER_THAN ${FONT_OUT})
+      set(newest FALSE)
+    endif()
+  endforeach()
+else()
+  set(newest FALSE)
+endif()
+if(NOT newest)
+  file(MAKE_DIRECTORY ${SITE}/fonts)
+  execute_process(COMMAND /usr/bin/python3 ${ROOT}/web/subset_font.py ${FONT} ${FONT_OUT} ${TEXTS}
+    RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the menus' font could not be made (python3-fonttools)")
+  endif()
+endif()
+file(COPY ${ROOT}/web/fonts/README.txt DESTINATION ${SITE}/fonts)
+file(COPY_FILE /usr/share/doc/fonts-ipafont-gothic/copyright ${SITE}/fonts/LICENSE.txt ONLY_IF_DIFFERENT)
