@@ -6,8 +6,7 @@
 EM_JS(void, mv_page_play_sound, (int sound), { Module.page.playSound(sound); });
 EM_JS(void, mv_page_menu_changed, (int item), { Module.page.menuChanged(item); });
 EM_JS(void, mv_page_close_requested, (), { Module.page.closeRequested(); });
-EM_JS(void, mv_page_save_settings, (const char* text),
-      { Module.page.saveSettings(UTF8ToString(text)); });
+EM_JS(void, mv_page_save_settings, (), { Module.page.saveSettings(); });
 
 namespace mv::page {
 
@@ -20,8 +19,8 @@ void MenuChanged(int item) {
 void CloseRequested() {
   mv_page_close_requested();
 }
-void SaveSettings(const char* text) {
-  mv_page_save_settings(text);
+void SaveSettings() {
+  mv_page_save_settings();
 }
 
 }  // namespace mv::page

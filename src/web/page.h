@@ -7,7 +7,8 @@ void PlaySound(int sound);
 void MenuChanged(int item);
 // The game asks to be closed (its quit command): the page shows that the game has ended.
 void CloseRequested();
-// The settings text has changed and is to be kept.
-void SaveSettings(const char* text);
+// A game's end made a new best score or entered the table of best games: the page keeps the
+// settings text at once.
+void SaveSettings();
 
 }  // namespace mv::page

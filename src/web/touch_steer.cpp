@@ -26,13 +26,13 @@ int TouchSteer::Aim(int column, bool thenThrow, std::uint32_t wall) {
     throwing_ = true;
     throwsBefore_ = shell_.game().ThrowCount;
   }
-  return Follow(-1, wall);
+  return Follow(shell_.loop().Poke(), wall);
 }
 
 void TouchSteer::Stop(std::uint32_t wall) {
   column_ = 0;
   throwing_ = false;
-  Follow(-1, wall);
+  Follow(shell_.loop().Poke(), wall);
 }
 
 // Each change of a held key runs the passes it makes due; the cursor moves in them, so the

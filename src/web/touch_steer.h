@@ -19,7 +19,7 @@ class TouchSteer {
   // Steer the cursor to the column; with `thenThrow` the block goes there once it stands there.
   int Aim(int column, bool thenThrow, std::uint32_t wall);
   // After the passes: let go or hold on as the cursor now stands. Returns the page's sleep, as
-  // the shell's entries do, taking the one it had planned.
+  // the shell's entries do: the one planned, unless a key changed since.
   int Follow(int planned, std::uint32_t wall);
   void Stop(std::uint32_t wall);
 

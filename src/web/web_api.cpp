@@ -151,17 +151,17 @@ EMSCRIPTEN_KEEPALIVE const char* mv_dump() {
   return Text(mv::DumpState(Shell().game(), {}));
 }
 
+EMSCRIPTEN_KEEPALIVE const char* mv_record_dump(const char* name, std::uint32_t wall) {
+  return Text(Session().DumpNow(wall, name));
+}
+
 EMSCRIPTEN_KEEPALIVE const char* mv_recording() {
   return Text(Session().RecordingText());
 }
 
-EMSCRIPTEN_KEEPALIVE const char* mv_settings() {
-  return Text(Session().SettingsText());
-}
-
 // The settings text with the values the game has now, as closing the window writes them.
-EMSCRIPTEN_KEEPALIVE const char* mv_settings_now() {
-  return Text(Session().SettingsNow());
+EMSCRIPTEN_KEEPALIVE const char* mv_settings_now(const char* kept) {
+  return Text(Session().SettingsNow(kept));
 }
 
 // The table of best games, one "score,date time,level" line a rank.

@@ -22,6 +22,7 @@ void WebSession::MakeShell(std::uint32_t wall, const std::string& settings) {
   settings_ = settings;
   const SettingValues values = ReadSettingValues(settings_);
   shell_->Load(wall, values.seFlag, values.highScore);
+  savedHighScore_ = shell_->game().HighScore;
   wholeFrame_ = true;
 }
 
@@ -40,6 +41,10 @@ void WebSession::Start(std::uint32_t wall, const std::string& settings, std::uin
     recording_.holds[sound] = ms;
   };
   shell_->onInput = [this](const ReplayEvent& e) { Record(e); };
+  sounds_.clear();
+  shell_->platform().onSound = [this](Sound sound, SoundMode mode) {
+    if (sounds_.size() < kMaxReplayEvents) sounds_.push_back({shell_->platform().Tick(), sound, mode});
+  };
   shell_->platform().onGameEnded = [this] { GameEnded(); };
 }
 
@@ -59,10 +64,24 @@ void WebSession::Record(ReplayEvent event) {
 // Every game's end may enter the table of best games or make a new best score: the settings text
 // is kept at once, so that neither is lost with the page.
 void WebSession::GameEnded() {
-  if (UpdateSettings(settings_, shell_->game())) page::SaveSettings(settings_.c_str());
+  const Game& game = shell_->game();
+  if (game.HighScore == savedHighScore_) return;
+  savedHighScore_ = game.HighScore;
+  page::SaveSettings();
 }
 
-const std::string& WebSession::SettingsNow() {
+std::string WebSession::DumpNow(std::uint32_t wall, const std::string& name) {
+  shell_->loop().BeforeEvent(wall);
+  ReplayEvent e;
+  e.kind = ReplayEvent::Kind::Dump;
+  e.file = name;
+  Record(e);
+  return DumpState(shell_->game(), sounds_);
+}
+
+const std::string& WebSession::SettingsNow(const std::string& kept) {
+  // Lines the page's storage holds that the game does not write stay as they are.
+  if (!kept.empty()) settings_ = kept;
   // A replay being watched is not the player's game and changes nothing kept.
   if (shell_ && !replay_) UpdateSettings(settings_, shell_->game());
   return settings_;

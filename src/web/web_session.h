@@ -32,11 +32,14 @@ class WebSession {
   WebReplay* Replay() { return replay_.get(); }
   bool HasShell() const { return shell_ != nullptr; }
 
+  // The state of the player's game now, with every sound it asked for; the recording gets a dump
+  // of that name at this moment, so that playing it back elsewhere can be compared.
+  std::string DumpNow(std::uint32_t wall, const std::string& name);
   // The game's recording as a replay file.
   std::string RecordingText() const { return FormatReplay(recording_); }
-  // The settings text with the game's values and the table of best games.
-  const std::string& SettingsText() const { return settings_; }
-  const std::string& SettingsNow();
+  // The settings text to keep now: the one the page's storage holds (or the session's own, when
+  // it holds none) with the game's values put in.
+  const std::string& SettingsNow(const std::string& kept);
   std::string BestGamesText() const;
 
   // The rectangle of the client picture refreshed since the last call, converted to RGBA in
@@ -53,8 +56,10 @@ class WebSession {
   std::unique_ptr<TouchSteer> touch_;
   std::unique_ptr<WebReplay> replay_;
   mv::Replay recording_;
+  std::vector<SoundEvent> sounds_;
   bool recordingStarted_ = false;
   std::string settings_;
+  std::string savedHighScore_;
   std::array<std::uint32_t, kSounds> soundLengths_{};
   std::vector<std::uint8_t> rgba_;
   bool wholeFrame_ = true;

@@ -28,9 +28,12 @@ export async function launch() {
   };
 }
 
-// A page of the site that notes what went wrong on it.
+// A page of the site that notes what went wrong on it, in a context of its own: it starts with
+// empty storage, as for a player who comes for the first time.
 export async function openPage(browser, site, { width = 400, height = 700, ratio = 1, touch = false } = {}) {
-  const page = await browser.newPage();
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  page.once("close", () => context.close().catch(() => {}));
   const problems = [];
   page.on("console", (m) => m.type() === "error" && problems.push(`console: ${m.text()}`));
   page.on("pageerror", (e) => problems.push(`page error: ${e.message}`));

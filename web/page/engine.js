@@ -37,13 +37,13 @@ export async function loadEngine(page) {
     versionOpen: () => m._mv_version_open() !== 0,
     close: () => m._mv_close(wall()),
     // The settings text with the game's values as they stand now.
-    settingsNow: () => m.UTF8ToString(m._mv_settings_now()),
+    settingsNow: (kept = "") => withText(kept, (at) => m.UTF8ToString(m._mv_settings_now(at))),
     phase: () => m._mv_phase(),
     width: () => m._mv_client_width(),
     height: () => m._mv_client_height(),
     dump: () => m.UTF8ToString(m._mv_dump()),
+    recordDump: (name) => withText(name, (at) => m.UTF8ToString(m._mv_record_dump(at, wall()))),
     recording: () => m.UTF8ToString(m._mv_recording()),
-    settings: () => m.UTF8ToString(m._mv_settings()),
     bestGames: () => m.UTF8ToString(m._mv_best_games()),
     // Returns the error of a text that is no replay, "" once it plays.
     watch: (text) => withText(text, (at) => m.UTF8ToString(m._mv_watch(at, wall()))),

@@ -61,7 +61,7 @@ function command(item) {
   if (watching || $("version").open) return;
   plan(engine.menu(item));
   syncMenus();
-  if (item === MenuItem.SE) storage.write(engine.settings());
+  if (item === MenuItem.SE) keepSettings();
   if (engine.versionOpen()) openVersion();
 }
 
@@ -114,15 +114,16 @@ function runShortcut(name) {
   run[name]();
 }
 
-function keepSettings(text) {
-  if (!watching) storage.write(text);
+// The settings text as it stands, with the game's values put in.
+function keepSettings() {
+  if (!watching) storage.write(engine.settingsNow(storage.peek()));
 }
 
 // The game asked to be closed: its settings are kept, and the page offers a new start.
 function closed() {
   clearTimeout(timer);
   timer = 0;
-  keepSettings(engine.settingsNow());
+  keepSettings();
   $("closed").hidden = false;
   $("again").focus();
 }
@@ -144,9 +145,9 @@ function listen() {
   window.addEventListener("blur", () => !watching && plan(engine.releaseKeys()));
   // A page that goes away keeps the settings, as closing the window does.
   document.addEventListener("visibilitychange", () => {
-    if (document.visibilityState === "hidden") keepSettings(engine.settingsNow());
+    if (document.visibilityState === "hidden") keepSettings();
   });
-  window.addEventListener("pagehide", () => keepSettings(engine.settingsNow()));
+  window.addEventListener("pagehide", () => keepSettings());
   window.addEventListener("resize", fit);
   $("version").addEventListener("cancel", (e) => e.preventDefault());
   $("version").addEventListener("keydown", (e) => {
@@ -170,7 +171,7 @@ async function main() {
     playSound: (sound) => sounds.play(sound),
     menuChanged: (item) => menus?.sync(item, ...[1, 2].map((b) => (engine.menuState(item) & b) !== 0)),
     closeRequested: () => setTimeout(closed, 0),
-    saveSettings: (text) => keepSettings(text),
+    saveSettings: () => keepSettings(),
   };
   engine = await loadEngine(page);
   const soundsReady = sounds.load(engine);
@@ -186,7 +187,7 @@ async function main() {
   $("client").focus();
   await soundsReady;
   // What the tests and the benchmark ask of the page.
-  window.morvandelsik = { engine, ready: true, watch, plan };
+  window.morvandelsik = { engine, ready: true, watch, plan, timerPending: () => timer !== 0 };
 }
 
 // Plays a replay in place of the player's game: on the virtual clock at once, or in real time.

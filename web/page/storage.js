@@ -47,6 +47,16 @@ export class Storage {
     }
   }
 
+  // The text kept now, "" when there is none or it cannot be read.
+  peek() {
+    try {
+      const text = localStorage.getItem(KEY) ?? "";
+      return isSettingsText(text) ? text : "";
+    } catch {
+      return "";
+    }
+  }
+
   write(text) {
     try {
       if (localStorage.getItem(KEY) !== text) localStorage.setItem(KEY, text);
