@@ -30,7 +30,8 @@ export async function launch() {
 
 // A page of the site that notes what went wrong on it, in a context of its own: it starts with
 // empty storage, as for a player who comes for the first time.
-export async function openPage(browser, site, { width = 400, height = 700, ratio = 1, touch = false } = {}) {
+// `before` runs in the page before its own scripts.
+export async function openPage(browser, site, { width = 400, height = 700, ratio = 1, touch = false, before } = {}) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   page.once("close", () => context.close().catch(() => {}));
@@ -43,6 +44,7 @@ export async function openPage(browser, site, { width = 400, height = 700, ratio
       problems.push(`request outside the site: ${r.url()}`);
   });
   await page.setViewport({ width, height, deviceScaleFactor: ratio, hasTouch: touch, isMobile: touch });
+  if (before) await page.evaluateOnNewDocument(before);
   await page.goto(site.url, { waitUntil: "load" });
   await page.waitForFunction(() => window.morvandelsik?.ready === true, { timeout: 120000 });
   return { page, problems };

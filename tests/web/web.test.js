@@ -125,6 +125,15 @@ describe("playing", () => {
       await page.waitForFunction((n) => JSON.parse(window.morvandelsik.engine.dump()).ThrowCount > n, WAIT, before);
     }
     await page.keyboard.press("KeyB");
+    // The page stands still for a while, as a throttled tab does: the clock jumps as on the
+    // desktop, and the recording keeps the jump.
+    await page.keyboard.down("ArrowLeft");
+    await page.evaluate(() => {
+      const until = performance.now() + 700;
+      while (performance.now() < until);
+    });
+    await page.keyboard.up("ArrowLeft");
+    assert.match(await page.evaluate(() => window.morvandelsik.engine.recording()), /^@\d+ skip \d+$/m);
     await playsBackOnDesktop(page, "keys.replay");
     assert.deepEqual(problems, []);
     await page.close();
@@ -260,6 +269,28 @@ describe("the window's parts", () => {
     assert.equal(await checked(), true);
     assert.equal(await page.evaluate(() => localStorage.getItem("Morvandelsik.ini.damaged")), damaged);
     assert.ok(await page.$eval("#notice", (n) => !n.hidden));
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test("a browser that keeps nothing lets the game play and says so once", async () => {
+    const { page, problems } = await openPage(chromium.browser, site, {
+      before: () => {
+        Storage.prototype.setItem = () => {
+          throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+        };
+      },
+    });
+    const notices = () => page.$eval("#notice", (n) => (n.hidden ? "" : n.textContent));
+    await page.click("#menubar .menu:nth-child(2) > button");
+    await page.click("li[data-item='4']");
+    const said = await notices();
+    assert.match(said, /cannot be kept/);
+    await page.click("#menubar .menu:nth-child(2) > button");
+    await page.click("li[data-item='4']");
+    await page.evaluate(() => window.morvandelsik.plan(window.morvandelsik.engine.menu(0)));
+    await page.waitForFunction(() => window.morvandelsik.engine.phase() === 1, WAIT);
+    assert.equal(await notices(), said);
     assert.deepEqual(problems, []);
     await page.close();
   });
