@@ -4,7 +4,7 @@ import { SPRITES } from "./build_info.js";
 
 const BACKGROUND = -1;
 
-async function pixelsOf(url) {
+async function contextOf(url) {
   const response = await fetch(url);
   if (!response.ok) throw new Error(`${url}: ${response.status}`);
   const bitmap = await createImageBitmap(await response.blob(), {
@@ -15,12 +15,13 @@ async function pixelsOf(url) {
   const context = canvas.getContext("2d", { willReadFrequently: true });
   context.drawImage(bitmap, 0, 0);
   bitmap.close();
-  return context.getImageData(0, 0, canvas.width, canvas.height);
+  return context;
 }
 
 export async function loadArtwork(engine) {
-  const pictures = SPRITES.map((file) => ({ n: Number(file.match(/\d+/)[0]), url: `sprites/${file}` }));
-  pictures.push({ n: BACKGROUND, url: "background.png" });
-  const images = await Promise.all(pictures.map((p) => pixelsOf(p.url)));
-  pictures.forEach((p, i) => engine.putPicture(p.n, images[i]));
+  const [sprites, background] = await Promise.all([contextOf("sprites.png"), contextOf("background.png")]);
+  for (const [n, top, width, height] of SPRITES)
+    engine.putPicture(n, sprites.getImageData(0, top, width, height));
+  const { width, height } = background.canvas;
+  engine.putPicture(BACKGROUND, background.getImageData(0, 0, width, height));
 }

@@ -41,7 +41,11 @@ function wake() {
 }
 
 function draw() {
-  screen.put(engine.frame());
+  const frame = engine.frame();
+  if (!frame) return;
+  screen.put(frame);
+  // The moment the page first shows the game, for the benchmark.
+  if (performance.getEntriesByName("first-frame").length === 0) performance.mark("first-frame");
 }
 
 function fit() {
@@ -174,7 +178,6 @@ async function main() {
     saveSettings: () => keepSettings(),
   };
   engine = await loadEngine(page);
-  const soundsReady = sounds.load(engine);
   await loadArtwork(engine);
   screen = new Screen($("client"), engine.width(), engine.height());
   menus = new Menus($("menubar"), command);
@@ -185,7 +188,10 @@ async function main() {
   start();
   fit();
   $("client").focus();
-  await soundsReady;
+  // Once loaded, the page plays without a network too.
+  navigator.serviceWorker?.register("sw.js").catch(() => {});
+  // The sounds come only with a player's action, long after the first frame: they load after it.
+  await sounds.load(engine);
   // What the tests and the benchmark ask of the page.
   window.morvandelsik = { engine, ready: true, watch, plan, timerPending: () => timer !== 0 };
 }
