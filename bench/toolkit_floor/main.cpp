@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/deferred_icon_style.h"
-#include "shell/toolkit_setup.h"
+#include "shell/start/deferred_icon_style.h"
+#include "shell/start/toolkit_setup.h"
 
 namespace {
 

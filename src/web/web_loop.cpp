@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/frame_pacing.h"
+#include "shell/clock/frame_pacing.h"
 
 namespace mv {
 

@@ -1,7 +1,7 @@
 #include "web/web_replay.h"
 
 #include "game/scenario.h"
-#include "shell/frame_pacing.h"
+#include "shell/clock/frame_pacing.h"
 
 namespace mv {
 

@@ -1,6 +1,6 @@
 #include "web/web_settings.h"
 
-#include "shell/profile_file.h"
+#include "shell/files/profile_file.h"
 
 namespace mv {
 

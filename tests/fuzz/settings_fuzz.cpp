@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "shell/profile_file.h"
+#include "shell/files/profile_file.h"
 
 namespace {
 

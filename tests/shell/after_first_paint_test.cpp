@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "shell/after_first_paint.h"
+#include "shell/window/after_first_paint.h"
 #include "support/patience.h"
 
 namespace mv::test {

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <random>
 
-#include "shell/sprite_loader.h"
+#include "shell/files/sprite_loader.h"
 #include "view/surface.h"
 
 namespace mv {

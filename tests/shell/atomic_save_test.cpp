@@ -1,6 +1,6 @@
 // Writing whole files: the old file or the new one, never a part, and nothing replaced that is
 // not a regular file.
-#include "shell/atomic_save.h"
+#include "shell/files/atomic_save.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

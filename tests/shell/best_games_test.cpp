@@ -1,10 +1,10 @@
 // The table of the ten best games: ranking, its lines in the settings file, and its window.
-#include "shell/best_games.h"
+#include "shell/files/best_games.h"
 
 #include <QTableWidget>
 
-#include "shell/best_games_window.h"
-#include "shell/profile_file.h"
+#include "shell/side_windows/best_games_window.h"
+#include "shell/files/profile_file.h"
 #include "shell/window_fixture.h"
 
 namespace mv::test {

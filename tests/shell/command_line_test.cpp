@@ -1,6 +1,6 @@
 // The command line: what runs, what is answered instead, and that the program answers the same way
 // on a machine without a display.
-#include "shell/command_line.h"
+#include "shell/start/command_line.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // A standard icon of the style is the platform style's own once it is drawn.
-#include "shell/deferred_icon_style.h"
+#include "shell/start/deferred_icon_style.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <functional>
 
-#include "shell/sound_player.h"
-#include "shell/sprite_loader.h"
+#include "shell/sound/sound_player.h"
+#include "shell/files/sprite_loader.h"
 #include "window_fixture.h"
 
 namespace mv::test {

@@ -1,6 +1,6 @@
 // The "how to play" window: F1 opens it beside a game that goes on untouched, Escape and its
 // button close it, and it and the command line's help tell what a player needs.
-#include "shell/help_window.h"
+#include "shell/side_windows/help_window.h"
 
 #include <QProcess>
 #include <QPushButton>

@@ -12,7 +12,7 @@
 #include <set>
 #include <string>
 
-#include "shell/command_line.h"
+#include "shell/start/command_line.h"
 #include "shell/window_fixture.h"
 #include "support/patience.h"
 

@@ -1,6 +1,6 @@
 // Replays played into a real window on the virtual clock: whole games checked through their dumps
 // and pictures, and a live game recorded on the real driver that plays back exactly.
-#include "shell/replay_runner.h"
+#include "shell/replay/replay_runner.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -19,8 +19,8 @@
 #include <memory>
 #include <sstream>
 
-#include "shell/recorder.h"
-#include "shell/version_dialog.h"
+#include "shell/replay/recorder.h"
+#include "shell/side_windows/version_dialog.h"
 #include "support/patience.h"
 
 namespace mv::test {

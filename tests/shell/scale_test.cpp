@@ -4,8 +4,8 @@
 #include <QProcess>
 #include <QToolTip>
 
-#include "shell/command_line.h"
-#include "shell/pixel_scale.h"
+#include "shell/start/command_line.h"
+#include "shell/window/pixel_scale.h"
 #include "shell/window_fixture.h"
 #include "support/patience.h"
 

@@ -1,5 +1,5 @@
 // The settings file, read while the window loads and written when it unloads.
-#include "shell/settings.h"
+#include "shell/files/settings.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

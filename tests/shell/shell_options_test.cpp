@@ -1,5 +1,5 @@
 // Where an installed and an unpacked program find their sounds and keep their settings file.
-#include "shell/shell_options.h"
+#include "shell/start/shell_options.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "shell/settings.h"
-#include "shell/sound_player.h"
+#include "shell/files/settings.h"
+#include "shell/sound/sound_player.h"
 
 namespace mv {
 namespace {

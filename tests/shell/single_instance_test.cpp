@@ -1,5 +1,5 @@
 // One copy of the game at a time, and the program run as a player or a script runs it.
-#include "shell/single_instance.h"
+#include "shell/files/single_instance.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

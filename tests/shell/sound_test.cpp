@@ -16,8 +16,8 @@
 #include <fstream>
 #include <functional>
 
-#include "shell/close_on_signal.h"
-#include "shell/sound_player.h"
+#include "shell/start/close_on_signal.h"
+#include "shell/sound/sound_player.h"
 #include "support/patience.h"
 
 namespace mv {

@@ -1,5 +1,5 @@
 // The version box: its layout, its modality that freezes a running game, and its hidden key.
-#include "shell/version_dialog.h"
+#include "shell/side_windows/version_dialog.h"
 
 #include <QFontMetrics>
 #include <QLabel>

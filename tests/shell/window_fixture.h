@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/main_window.h"
+#include "shell/window/main_window.h"
 #include "support/fake_platform.h"
 
 namespace mv::test {

@@ -1,6 +1,6 @@
 // Where the window stands: centred at first, back where the player left it while that place is
 // still on a connected screen, and wholly on its screen.
-#include "shell/window_place.h"
+#include "shell/window/window_place.h"
 
 #include "shell/window_fixture.h"
 

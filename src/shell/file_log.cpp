@@ -1,7 +1,0 @@
-#include "shell/file_log.h"
-
-namespace mv {
-
-Q_LOGGING_CATEGORY(lcFiles, "morvandelsik.files", QtWarningMsg)
-
-}  // namespace mv

@@ -1,0 +1,97 @@
+#include "shell/files/best_games.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "shell/files/profile_file.h"
+
+namespace mv {
+
+namespace {
+
+const char* const kSection = "BEST";
+const QString kWhenFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+// The longest line a rank can hold, with room to spare for blanks a hand edit leaves.
+constexpr std::size_t kLineRead = 80;
+// The score cap of the rules has eight digits, the power level one.
+constexpr int kMaxScore = 99'999'999;
+constexpr int kMaxLevel = 9;
+
+std::string Key(int rank) {
+  return "RANK" + std::to_string(rank);
+}
+
+std::string Trim(const std::string& s) {
+  const auto begin = s.find_first_not_of(' ');
+  if (begin == std::string::npos) return {};
+  return s.substr(begin, s.find_last_not_of(' ') - begin + 1);
+}
+
+// A whole number of digits only, within 0 to max.
+bool Number(const std::string& text, int max, int& value) {
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value <= max;
+}
+
+}  // namespace
+
+std::string BestGames::When(const QDateTime& time) {
+  return time.toString(kWhenFormat).toStdString();
+}
+
+std::string BestGames::Format(const BestGame& game) {
+  return std::to_string(game.score) + "," + game.when + "," + std::to_string(game.level);
+}
+
+bool BestGames::Parse(const std::string& text, BestGame& game) {
+  const auto first = text.find(',');
+  const auto second = first == std::string::npos ? first : text.find(',', first + 1);
+  if (second == std::string::npos || text.find(',', second + 1) != std::string::npos) return false;
+  BestGame g;
+  g.when = Trim(text.substr(first + 1, second - first - 1));
+  if (!Number(Trim(text.substr(0, first)), kMaxScore, g.score) || g.score == 0) return false;
+  if (!Number(Trim(text.substr(second + 1)), kMaxLevel, g.level)) return false;
+  if (!QDateTime::fromString(QString::fromStdString(g.when), kWhenFormat).isValid()) return false;
+  game = g;
+  return true;
+}
+
+BestGames BestGames::Read(const ProfileFile& file) {
+  BestGames table;
+  for (int rank = 1; rank <= kSize; ++rank) {
+    BestGame g;
+    if (Parse(file.Get(kSection, Key(rank), "", kLineRead), g)) table.Insert(g);
+  }
+  return table;
+}
+
+void BestGames::Write(ProfileFile& file) const {
+  for (int rank = 1; rank <= kSize; ++rank) {
+    const auto i = static_cast<std::size_t>(rank - 1);
+    file.Set(kSection, Key(rank), i < games_.size() ? Format(games_[i]) : "");
+  }
+}
+
+int BestGames::Add(const BestGame& game) {
+  if (game.score <= 0) return -1;
+  const int place = Insert(game);
+  if (place < 0) return -1;
+  latest_ = place;
+  changed_ = true;
+  return place;
+}
+
+// Below the games of equal score, so the one that got there first keeps its rank.
+int BestGames::Insert(const BestGame& game) {
+  const auto at = std::upper_bound(games_.begin(), games_.end(), game.score,
+                                   [](int score, const BestGame& g) { return score > g.score; });
+  const int place = static_cast<int>(at - games_.begin());
+  if (place >= kSize) return -1;
+  games_.insert(at, game);
+  if (games_.size() > static_cast<std::size_t>(kSize)) games_.pop_back();
+  return place;
+}
+
+}  // namespace mv

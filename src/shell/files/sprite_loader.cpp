@@ -1,0 +1,82 @@
+#include "shell/files/sprite_loader.h"
+
+#include <QImageReader>
+#include <QPixmap>
+
+#include "shell/files/file_log.h"
+
+// The pictures are compiled into the shell library; a static library's resources are linked in
+// only when something refers to them, which this does.
+static void InitArtworkResources() {
+  static const bool done = [] {
+    Q_INIT_RESOURCE(assets);
+    return true;
+  }();
+  (void)done;
+}
+
+namespace mv {
+
+namespace {
+void CopyInto(const QImage& source, Surface& s) {
+  const QImage img = source.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < s.Height() && y < img.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = 0; x < s.Width() && x < img.width(); ++x) s.SetPixel(x, y, line[x] & 0xFFFFFFu);
+  }
+  s.StorePicture();
+}
+
+QImage Resource(const QString& name) {
+  InitArtworkResources();
+  return ReadPicture(":/" + name);
+}
+}  // namespace
+
+// The artwork is PNG throughout: told so, the reader does not load every image plug-in to ask
+// each whether it knows the contents.
+QImage ReadPicture(const QString& path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  QImage image = reader.read();
+  if (image.isNull())
+    qCInfo(lcFiles, "picture %s cannot be read: %s", qPrintable(path),
+           qPrintable(reader.errorString()));
+  return image;
+}
+
+bool HasBitmap(int n) {
+  using namespace sprite;
+  for (int none : {kEmptyCell, kNextFrame, kScratch, kShade, kBlankStrip, kPowerFrame, kGaugeFrame,
+                   kWhiteInk, kLongButtonMask, kButtonMask})
+    if (n == none) return false;
+  return true;
+}
+
+QImage SpriteImage(int n) {
+  return Resource(QString("sprites/sprite_%1.png").arg(n, 2, 10, QChar('0')));
+}
+
+QImage BackgroundImage() {
+  return Resource("background.png");
+}
+
+void LoadArtwork(Game& game) {
+  for (int n = 0; n < sprite::kCount; ++n) {
+    if (!HasBitmap(n)) continue;
+    const QImage img = SpriteImage(n);
+    if (!img.isNull()) CopyInto(img, game.Picture2[n]);
+  }
+  const QImage background = BackgroundImage();
+  if (!background.isNull()) CopyInto(background, game.Form1);
+}
+
+QIcon WindowIcon() {
+  QIcon icon;
+  // The title bar, the task bar and the window switcher each take the nearest size.
+  for (int size : {16, 32, 48, 256})
+    icon.addPixmap(QPixmap::fromImage(Resource(QStringLiteral("icon%1.png").arg(size))));
+  return icon;
+}
+
+}  // namespace mv

@@ -1,0 +1,27 @@
+// A small window with the table of the ten best games; the game that entered it last in this run is
+// highlighted. It does not hold the game: play goes on while it is open.
+#pragma once
+
+#include <QDialog>
+
+#include "shell/files/best_games.h"
+
+class QTableWidget;
+
+namespace mv {
+
+class BestGamesWindow : public QDialog {
+  Q_OBJECT
+ public:
+  explicit BestGamesWindow(QWidget* parent);
+  // Fills the ten ranks from the table; an empty rank stays blank.
+  void Fill(const BestGames& table);
+  QTableWidget* Table() const { return table_; }
+
+ private:
+  void FillRank(int row, const BestGame* game, bool latest);
+
+  QTableWidget* table_ = nullptr;
+};
+
+}  // namespace mv

@@ -1,0 +1,244 @@
+#include "shell/sound/sound_player.h"
+
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <utility>
+
+#include "shell/start/close_on_signal.h"
+#include "shell/files/file_log.h"
+
+namespace mv {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kWaveFolder = "WAVE";
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The file's own name in the WAVE folder, as "CLICK.WAV".
+std::string BaseName(Sound sound) {
+  const std::string& file = SoundFile(sound);
+  return file.substr(file.rfind('\\') + 1);
+}
+
+// Whether a decoded sound is one a game could use.
+bool IsSoundEffect(const SDL_AudioSpec& wav, std::uint32_t lengthMs) {
+  return wav.freq >= SoundPlayer::kMinRate && wav.freq <= SoundPlayer::kMaxRate &&
+         wav.channels >= 1 && wav.channels <= 8 && lengthMs <= SoundPlayer::kMaxLengthMs;
+}
+
+// A regular file (through links) of a size a sound effect can have.
+bool IsPlausibleFile(const fs::path& path) {
+  std::error_code error;
+  return fs::is_regular_file(path, error) &&
+         fs::file_size(path, error) <= SoundPlayer::kMaxFileBytes && !error;
+}
+
+// The entry of `dir` called `name` in any letter case; empty when there is none.
+fs::path FindAnyCase(const fs::path& dir, const std::string& name) {
+  std::error_code error;
+  if (fs::exists(dir / name, error)) return dir / name;
+  for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error))
+    if (Upper(it->path().filename().string()) == name) return it->path();
+  return {};
+}
+
+}  // namespace
+
+SoundPlayer::SoundPlayer(int idleReleaseMs) : idleReleaseMs_(idleReleaseMs) {
+  idleTimer_.setSingleShot(true);
+  idleTimer_.callOnTimeout([this] { ReleaseWhenIdle(); });
+}
+
+SoundPlayer::~SoundPlayer() {
+  CloseDevice();
+}
+
+void SoundPlayer::Load(const std::vector<std::string>& folders) {
+  clips_.clear();
+  pending_ = folders;
+}
+
+void SoundPlayer::DecodeAll() {
+  if (!pending_) return;
+  const std::vector<std::string> folders = std::move(*pending_);
+  pending_.reset();
+  for (const std::string& folder : folders) {
+    const fs::path waves = FindAnyCase(folder, kWaveFolder);
+    std::error_code error;
+    if (waves.empty() || !fs::is_directory(waves, error)) continue;
+    for (int i = 0; i < kSounds; ++i) {
+      const auto sound = static_cast<Sound>(i);
+      const fs::path path = FindAnyCase(waves, BaseName(sound));
+      if (path.empty())
+        qCInfo(lcFiles, "no sound file %s in %s", BaseName(sound).c_str(), waves.c_str());
+      else if (!IsPlausibleFile(path))
+        qCInfo(lcFiles, "sound file %s is not a regular file of a sound's size", path.c_str());
+      else
+        Decode(sound, path.string());
+    }
+    return;
+  }
+  qCInfo(lcFiles, "no sound folder holds a WAVE folder: the game is silent");
+}
+
+bool SoundPlayer::OpenDevice() {
+  if (device_ != 0) return true;
+  if (noDevice_) return false;
+  // The window ends the program on its signals; SDL must not swallow them.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    noDevice_ = true;
+    return false;
+  }
+  audioStarted_ = true;
+  // Even a failed attempt leaves SDL's audio running (and, over ALSA, its hotplug thread polling).
+  idleTimer_.start(idleReleaseMs_);
+  // The format of the wave files; the device may choose another and the sounds are converted.
+  SDL_AudioSpec wanted{};
+  wanted.freq = 22050;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 1;
+  wanted.samples = 512;
+  SDL_AudioSpec obtained{};
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
+  if (device_ == 0) {
+    noDevice_ = true;
+    return false;
+  }
+  deviceFormat_ = {obtained.freq, obtained.format, obtained.channels};
+  deviceBufferMs_ = static_cast<std::uint32_t>(obtained.samples * 1000 / obtained.freq);
+  SDL_PauseAudioDevice(device_, 0);
+  return true;
+}
+
+// Closing waits for SDL's threads to end (up to about 100 ms over ALSA), so it is done only when
+// nothing else is going on, or at exit.
+void SoundPlayer::CloseDevice() {
+  idleTimer_.stop();
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  device_ = 0;
+  if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  audioStarted_ = false;
+}
+
+void SoundPlayer::ReleaseWhenIdle() {
+  if (device_ != 0 && SDL_GetQueuedAudioSize(device_) > 0) {
+    idleTimer_.start(idleReleaseMs_);
+    return;
+  }
+  CloseDevice();
+}
+
+// Sounds are decoded even without a device, so that their lengths are known to a headless run.
+void SoundPlayer::Decode(Sound sound, const std::string& path) {
+  SDL_AudioSpec wav{};
+  Uint8* data = nullptr;
+  Uint32 bytes = 0;
+  if (SDL_LoadWAV(path.c_str(), &wav, &data, &bytes) == nullptr) {
+    qCInfo(lcFiles, "sound file %s cannot be decoded: %s", path.c_str(), SDL_GetError());
+    return;
+  }
+  Clip clip;
+  clip.format = {wav.freq, wav.format, wav.channels};
+  // The file's own length, not the converted one's: the resampler's rounding must not make a
+  // game's timing depend on the sound device.
+  clip.lengthMs = DurationMs(bytes, clip.format);
+  if (IsSoundEffect(wav, clip.lengthMs)) clip.pcm.assign(data, data + bytes);
+  SDL_FreeWAV(data);
+  if (clip.pcm.empty())
+    qCInfo(lcFiles, "sound file %s is no sound effect (%d Hz, %d channels, %u ms)", path.c_str(),
+           wav.freq, wav.channels, clip.lengthMs);
+  else
+    clips_[sound] = std::move(clip);
+}
+
+std::vector<std::uint8_t> SoundPlayer::Convert(const std::uint8_t* data, std::uint32_t bytes,
+                                               Format from, Format to) {
+  if (from.freq == to.freq && from.format == to.format && from.channels == to.channels)
+    return {data, data + bytes};
+  std::vector<std::uint8_t> out;
+  SDL_AudioStream* stream =
+      SDL_NewAudioStream(from.format, from.channels, from.freq, to.format, to.channels, to.freq);
+  if (stream == nullptr) return out;
+  const auto drain = [&] {
+    const std::size_t had = out.size();
+    out.resize(had + static_cast<std::size_t>(std::max(SDL_AudioStreamAvailable(stream), 0)));
+    const int got =
+        SDL_AudioStreamGet(stream, out.data() + had, static_cast<int>(out.size() - had));
+    out.resize(had + static_cast<std::size_t>(std::max(got, 0)));
+  };
+  // The resampler drops samples when handed a long sound in one piece, so it is fed in small ones.
+  constexpr std::uint32_t kPiece = 1024;
+  for (std::uint32_t at = 0; at < bytes; at += kPiece) {
+    if (SDL_AudioStreamPut(stream, data + at, static_cast<int>(std::min(kPiece, bytes - at))) != 0)
+      break;
+    drain();
+  }
+  if (SDL_AudioStreamFlush(stream) == 0) drain();
+  SDL_FreeAudioStream(stream);
+  return out;
+}
+
+std::uint32_t SoundPlayer::DurationMs(std::size_t bytes, Format format) {
+  const std::size_t frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
+  if (frameBytes == 0 || format.freq <= 0) return 0;
+  return static_cast<std::uint32_t>(bytes / frameBytes * 1000 /
+                                    static_cast<std::size_t>(format.freq));
+}
+
+void SoundPlayer::Play(Sound sound, SoundMode mode) {
+  DecodeAll();
+  const auto found = clips_.find(sound);
+  if (found == clips_.end() || found->second.pcm.empty() || !OpenDevice()) return;
+  const Clip& clip = found->second;
+  // Clips are short: converting one as it is played costs well under a millisecond.
+  const std::vector<std::uint8_t> pcm = Convert(
+      clip.pcm.data(), static_cast<std::uint32_t>(clip.pcm.size()), clip.format, deviceFormat_);
+  SDL_ClearQueuedAudio(device_);
+  idleTimer_.start(static_cast<int>(clip.lengthMs) + idleReleaseMs_);
+  if (pcm.empty() || SDL_QueueAudio(device_, pcm.data(), static_cast<Uint32>(pcm.size())) != 0)
+    return;
+  if (mode == SoundMode::Sync) WaitUntilPlayed(clip.lengthMs);
+}
+
+// Waits in short steps, so that a signal asking the program to end is seen at once: the window
+// then closes as soon as the game hands control back.
+void SoundPlayer::WaitUntilPlayed(std::uint32_t lengthMs) const {
+  constexpr Uint32 kStepMs = 20;
+  const Uint32 start = SDL_GetTicks();
+  const auto waitUntil = [&](Uint32 elapsed) {
+    for (Uint32 now = SDL_GetTicks() - start; now < elapsed && !CloseRequested();
+         now = SDL_GetTicks() - start)
+      SDL_Delay(std::min(kStepMs, elapsed - now));
+  };
+  waitUntil(lengthMs);
+  // A device that runs behind still holds the tail; wait for it too, but never hang on a stuck one,
+  // and never beyond the longest sound there can be.
+  const Uint32 limit = std::min(2 * lengthMs + 200, kMaxLengthMs);
+  while (SDL_GetQueuedAudioSize(device_) > 0 && SDL_GetTicks() - start < limit && !CloseRequested())
+    waitUntil(std::min(SDL_GetTicks() - start + kStepMs, limit));
+  // The last piece the device took from the queue is still sounding.
+  waitUntil(std::min(SDL_GetTicks() - start + deviceBufferMs_, limit));
+}
+
+std::uint32_t SoundPlayer::LengthMs(Sound sound) {
+  DecodeAll();
+  const auto clip = clips_.find(sound);
+  return clip == clips_.end() ? 0 : clip->second.lengthMs;
+}
+
+bool SoundPlayer::HasDevice() {
+  return OpenDevice();
+}
+
+}  // namespace mv

@@ -1,0 +1,160 @@
+#include "shell/start/command_line.h"
+
+#include <QCommandLineParser>
+#include <cstdio>
+
+#include "shell/side_windows/help_text.h"
+#include "shell/window/pixel_scale.h"
+
+namespace mv {
+
+namespace {
+
+const QCommandLineOption kScreenshot(
+    QStringLiteral("screenshot"),
+    QStringLiteral("Save the window's picture after start-up as a PNG file and exit."),
+    QStringLiteral("FILE"));
+const QCommandLineOption kPlay(QStringLiteral("play"),
+                               QStringLiteral("Play a replay file back and exit."),
+                               QStringLiteral("FILE"));
+const QCommandLineOption kFast(
+    QStringLiteral("fast"),
+    QStringLiteral("With --play: run on a virtual clock as fast as possible, without a window."));
+const QCommandLineOption kOut(
+    QStringLiteral("out"),
+    QStringLiteral("With --play: the folder for pictures, dumps and the settings file the replay "
+                   "writes (default: the current folder)."),
+    QStringLiteral("DIR"), QStringLiteral("."));
+const QCommandLineOption kRecord(
+    QStringLiteral("record"),
+    QStringLiteral("Play a normal game and write it to a replay file when the window closes."),
+    QStringLiteral("FILE"));
+const QCommandLineOption kScale(
+    QStringLiteral("scale"),
+    QStringLiteral("Enlarge the window N times (1 to 4, at most what the screen holds), for "
+                   "screens with small pixels; remembered for the next start."),
+    QStringLiteral("N"));
+
+const QString kStatuses = QStringLiteral(
+    "\nExit status:\n"
+    "  0   done\n"
+    "  %1   a file could not be written, or there is no display for the window\n"
+    "  %2   a replay file cannot be read or parsed\n"
+    "  %3  the command line is wrong\n");
+
+// The window system's own options, taken by the application object once the command line is
+// known to be right.
+QList<QCommandLineOption> WindowSystemOptions() {
+  QList<QCommandLineOption> options;
+  for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "display",
+                           "geometry", "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
+                           "style", "stylesheet"})
+    options.append(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("x")));
+  for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"})
+    options.append(QCommandLineOption(QString::fromLatin1(name)));
+  for (QCommandLineOption& o : options) o.setFlags(QCommandLineOption::HiddenFromHelp);
+  return options;
+}
+
+void Describe(QCommandLineParser& parser) {
+  parser.setApplicationDescription(QStringLiteral("A puzzle game of coloured blocks.\n\nKeys:\n") +
+                                   KeyList().chopped(1));
+  // -platform and its kin are written with one dash.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addOptions({kScreenshot, kPlay, kFast, kOut, kRecord, kScale});
+  parser.addOptions(WindowSystemOptions());
+}
+
+QString Version() {
+  return QStringLiteral("%1.%2.%3")
+      .arg(MORVANDELSIK_VERSION_MAJOR)
+      .arg(MORVANDELSIK_VERSION_MINOR)
+      .arg(MORVANDELSIK_VERSION_PATCH);
+}
+
+ParsedCommandLine Answer(int status, const QString& text) {
+  return {std::nullopt, {status, text}};
+}
+
+ParsedCommandLine Wrong(const QString& problem) {
+  return Answer(kStatusUsage,
+                QStringLiteral("morvandelsik: %1 (morvandelsik --help lists the options)\n")
+                    .arg(problem));
+}
+
+QString HelpText(const QCommandLineParser& parser) {
+  QString text = parser.helpText();
+  // The usage line names the program as a player types it, wherever it was started from.
+  const qsizetype end = text.indexOf('\n');
+  text.replace(0, end, QStringLiteral("Usage: morvandelsik [options]"));
+  return text + kStatuses.arg(kStatusFailed).arg(kStatusBadReplay).arg(kStatusUsage);
+}
+
+// The first thing wrong with a command line Qt could read, if any.
+std::optional<QString> Problem(const QCommandLineParser& parser) {
+  if (!parser.positionalArguments().isEmpty())
+    return QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first());
+  for (const QCommandLineOption& o : {kScreenshot, kPlay, kRecord, kOut, kScale})
+    if (parser.isSet(o) && parser.value(o).isEmpty())
+      return QStringLiteral("--%1 needs a value").arg(o.names().first());
+  if (parser.isSet(kScale) && !ScaleFromText(parser.value(kScale).toStdString()))
+    return QStringLiteral("--scale takes a whole number from %1 to %2, not \"%3\"")
+        .arg(kMinScale)
+        .arg(kMaxScale)
+        .arg(parser.value(kScale));
+  const int runs = parser.isSet(kPlay) + parser.isSet(kRecord) + parser.isSet(kScreenshot);
+  if (runs > 1) return QStringLiteral("--play, --record and --screenshot go one at a time");
+  if (!parser.isSet(kPlay) && (parser.isSet(kFast) || parser.isSet(kOut)))
+    return QStringLiteral("--fast and --out go with --play");
+  return std::nullopt;
+}
+
+CommandLine LineOf(const QCommandLineParser& parser) {
+  CommandLine line;
+  line.screenshot = parser.value(kScreenshot);
+  line.play = parser.value(kPlay);
+  line.fast = parser.isSet(kFast);
+  line.out = parser.value(kOut);
+  line.record = parser.value(kRecord);
+  line.scale = parser.isSet(kScale) ? *ScaleFromText(parser.value(kScale).toStdString()) : 0;
+  line.platformNamed = parser.isSet(QStringLiteral("platform"));
+  return line;
+}
+
+// Qt's own message without its full stop, starting in lower case as ours do.
+QString Lowered(QString text) {
+  if (text.endsWith('.')) text.chop(1);
+  if (!text.isEmpty()) text[0] = text[0].toLower();
+  return text;
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  Describe(parser);
+  if (!parser.parse(arguments)) return Wrong(Lowered(parser.errorText()));
+  if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
+    return Answer(0, HelpText(parser));
+  if (parser.isSet(QStringLiteral("version")))
+    return Answer(0, QStringLiteral("morvandelsik %1\n").arg(Version()));
+  if (const auto problem = Problem(parser)) return Wrong(*problem);
+  return {LineOf(parser), {}};
+}
+
+QStringList ArgumentsOf(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  return arguments;
+}
+
+int Give(const CommandLineAnswer& answer) {
+  std::FILE* to = answer.status == 0 ? stdout : stderr;
+  std::fputs(answer.text.toLocal8Bit().constData(), to);
+  std::fflush(to);
+  return answer.status;
+}
+
+}  // namespace mv

@@ -1,0 +1,48 @@
+#include <QApplication>
+#include <memory>
+
+#include "shell/start/close_on_signal.h"
+#include "shell/start/command_line.h"
+#include "shell/start/deferred_icon_style.h"
+#include "shell/window/main_window.h"
+#include "shell/replay/recorder.h"
+#include "shell/replay/replay_runner.h"
+#include "shell/replay/run_stats.h"
+#include "shell/replay/screenshot.h"
+#include "shell/files/single_instance.h"
+#include "shell/start/toolkit_setup.h"
+#include "shell/start/window_system.h"
+
+int main(int argc, char* argv[]) {
+  // The command line is read before any window system is needed: help, the version and every
+  // mistake are answered alike with or without a display.
+  const mv::ParsedCommandLine parsed = mv::ParseCommandLine(mv::ArgumentsOf(argc, argv));
+  if (!parsed.line) return mv::Give(parsed.answer);
+  const mv::CommandLine& line = *parsed.line;
+  if (!mv::PrepareWindowSystem(line)) return mv::kStatusFailed;
+  mv::PrepareToolkit();
+
+  QApplication app(argc, argv);
+  QApplication::setStyle(new mv::DeferredIconStyle);
+  QApplication::setApplicationName(QStringLiteral("Morvandelsik"));
+  // Ties the window to its menu entry, for the desktop's start-up feedback and task bar.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.morvandelsik.Morvandelsik"));
+  const mv::RunStats stats;  // figures for the benchmarks, only when asked for
+  if (!line.screenshot.isEmpty()) return mv::SaveStartupPicture(line.screenshot);
+  // A replay is watched, not played: it may run beside a game.
+  if (!line.play.isEmpty()) return mv::PlayReplayFile(line.play, line.fast, line.out, line.scale);
+
+  // A second copy ends at once: no window, no file touched.
+  mv::SingleInstance instance;
+  if (!instance.Acquire()) return 0;
+
+  mv::MainWindow window;
+  std::unique_ptr<mv::Recorder> recorder;
+  if (!line.record.isEmpty()) recorder = std::make_unique<mv::Recorder>(window, line.record);
+  mv::CloseOnSignal closeOnSignal(&window);
+  if (line.scale) window.SetScale(line.scale);
+  window.show();
+  const int status = QApplication::exec();
+  // A file that could not be written leaves the old one whole, and the run says so by its status.
+  return (recorder && !recorder->Ok()) || !window.SettingsSaved() ? mv::kStatusFailed : status;
+}

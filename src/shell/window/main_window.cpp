@@ -1,0 +1,427 @@
+#include "shell/window/main_window.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
+#include <cstdio>
+
+#include "shell/window/after_first_paint.h"
+#include "shell/side_windows/best_games_window.h"
+#include "shell/side_windows/help_window.h"
+#include "shell/input/shortcuts.h"
+#include "shell/files/sprite_loader.h"
+#include "shell/side_windows/version_dialog.h"
+
+namespace mv {
+
+namespace {
+
+QList<QRect> ScreenAreas() {
+  QList<QRect> areas;
+  for (const QScreen* s : QGuiApplication::screens()) areas.append(s->availableGeometry());
+  return areas;
+}
+
+QRect AreaOf(const QScreen* screen) {
+  return screen ? screen->availableGeometry() : QRect();
+}
+
+ReplayEvent Input(ReplayEvent::Kind kind, int vk = 0) {
+  ReplayEvent e;
+  e.kind = kind;
+  e.vk = vk;
+  return e;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const ShellOptions& options)
+    : platform_(*this), game_(platform_), driver_(game_, platform_) {
+  setWindowTitle(QStringLiteral("Morvandelsik"));
+  // A fixed single border: it can be minimised, never maximised or resized.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setWindowIcon(WindowIcon());
+  LoadArtwork(game_);
+
+  view_ = new ClientView(game_, this);
+  setCentralWidget(view_);
+  BuildMenus();
+
+  gamepad_.onKey = [this](int vk, bool down) { KeyInput(vk, KeySource::Gamepad, down); };
+  gamepad_.onStart = [this] { GamepadStart(); };
+  gamepad_.inPlay = [this] { return !BetweenGames(game_.Phase()); };
+  driver_.onSkip = [this](std::uint32_t span) {
+    ReplayEvent e = Input(ReplayEvent::Kind::Skip);
+    e.span = span;
+    Notify(e);
+  };
+  connect(view_, &ClientView::PanelMouse, this, &MainWindow::OnPanelMouse);
+
+  Load(options);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  setFocusPolicy(Qt::StrongFocus);
+  FitScale(ReadScale(settings_.readPath));
+}
+
+MainWindow::~MainWindow() = default;
+
+// Form1's Load: the program's folder, the settings, the sound switch, then the start-up picture.
+// Refusing a second copy comes before all this, in main.
+void MainWindow::Load(const ShellOptions& options) {
+  appDir_ = options.appDir.endsWith('/') ? options.appDir : options.appDir + '/';
+  settings_ = LocateSettings(options.appDir, options.configDir);
+  if (!options.settingsOut.isEmpty()) settings_.writePath = options.settingsOut;
+  ReadSettings(game_, settings_.readPath);
+  best_ = ReadBestGames(settings_.readPath);
+  savedHighScore_ = game_.HighScore;
+  ApplySeFlag(game_);
+  savedPosition_ = ReadPosition(settings_.readPath);
+  // Reads the colour depth through the platform and leaves the game idle.
+  game_.Load();
+
+  if (!options.soundFolders.empty()) player_.Load(options.soundFolders);
+  // The first sound comes only with a player's action, long after the window shows: the sounds
+  // are decoded once it has, and a sound asked for earlier decodes them itself.
+  AfterFirstPaint(view_, [this] { player_.DecodeAll(); });
+}
+
+// A synchronous sound holds the game for its length, and the game clock moves on by exactly that
+// length, heard or not: whether the machine has a sound device, or how long its device really
+// took, never changes the game.
+void MainWindow::PlayGameSound(Sound sound, SoundMode mode) {
+  player_.Play(sound, mode);
+  if (mode != SoundMode::Sync) return;
+  const std::uint32_t hold = player_.LengthMs(sound);
+  platform_.AdvanceTo(platform_.Tick() + hold);
+  if (onHold) onHold(sound, hold);
+}
+
+void MainWindow::RefreshClient(int x, int y, int w, int h) {
+  // The window's first pictures come while the window is being built.
+  if (view_) view_->Refresh(QRect(x, y, w, h));
+}
+
+// Form1's Unload: it never cancels the closing. A running game stops at once, without its end.
+void MainWindow::Unload() {
+  if (unloaded_) return;
+  unloaded_ = true;
+  settingsSaved_ = WriteSettings(game_, settings_, Memory(), &best_);
+  game_.Unload();
+  driver_.Suspend(true);
+}
+
+// Every game's end may enter the table of best games; a new best score or table entry is saved at
+// once, so that neither is lost with the display or the session. A recording being watched is not
+// the player's game and changes neither.
+void MainWindow::GameEnded() {
+  if (watching_) return;
+  const bool entered = RecordGame();
+  if (!entered && game_.HighScore == savedHighScore_) return;
+  savedHighScore_ = game_.HighScore;
+  settingsSaved_ = WriteSettings(game_, settings_, Memory(), &best_);
+}
+
+void MainWindow::SetScale(int scale) {
+  ChooseScale(scale);
+  NoteFit(scale);
+}
+
+void MainWindow::ScaleForThisRun(int scale) {
+  FitScale(scale);
+  NoteFit(scale);
+}
+
+void MainWindow::ChooseScale(int scale) {
+  chosenScale_ = FitScale(scale);
+}
+
+int MainWindow::FitScale(int wanted) {
+  adjustSize();
+  const QSize chrome = size() - view_->size() + FrameExtra();
+  const int scale = FittingScale(wanted, view_->Picture().size(), chrome, Placed().area.size());
+  view_->SetScale(scale);
+  Place();
+  return scale;
+}
+
+void MainWindow::NoteFit(int wanted) const {
+  if (view_->Scale() < std::clamp(wanted, kMinScale, kMaxScale))
+    std::fprintf(stderr, "morvandelsik: scale %d does not fit the screen, using %d\n", wanted,
+                 view_->Scale());
+}
+
+// The window manager's frame around the window, known once the window is shown on a desktop.
+QSize MainWindow::KnownFrame() const {
+  return frameGeometry().size() - size();
+}
+
+// Until the frame is known, room for a title bar is assumed, so that the first window fits too.
+QSize MainWindow::FrameExtra() const {
+  const QSize known = KnownFrame();
+  if (!known.isNull()) return known;
+  return {0, style()->pixelMetric(QStyle::PM_TitleBarHeight)};
+}
+
+// Where the window belongs: a shown window keeps its corner, moved just enough to stay on the
+// screen it overlaps most; a window about to be shown goes back where the player left it, or to
+// the middle of the screen.
+Placement MainWindow::Placed() const {
+  const std::optional<QPoint> corner = isVisible() ? pos() : savedPosition_;
+  return PlaceOnScreens(corner, size() + KnownFrame(), ScreenAreas(), AreaOf(screen()));
+}
+
+void MainWindow::Place() {
+  adjustSize();
+  movedByPlayer_ = MovedByPlayer();
+  placedAt_ = Placed().at;
+  move(placedAt_);
+}
+
+bool MainWindow::MovedByPlayer() const {
+  return movedByPlayer_ || pos() != placedAt_;
+}
+
+// The position is remembered once the player has moved the window, or when it came from the file;
+// a window never moved starts in the middle of whatever screen it finds next time.
+WindowMemory MainWindow::Memory() const {
+  WindowMemory memory{chosenScale_, std::nullopt};
+  if (savedPosition_ || MovedByPlayer()) memory.position = pos();
+  return memory;
+}
+
+void MainWindow::BuildMenus() {
+  struct Entry {
+    QMenu* menu;
+    MenuItem item;
+    const char* caption;
+  };
+  gameMenu_ = menuBar()->addMenu(QString::fromUtf8("ｹﾞｰﾑ(&G)"));
+  optionMenu_ = menuBar()->addMenu(QString::fromUtf8("ｵﾌﾟｼｮﾝ(&O)"));
+  const Entry entries[] = {{gameMenu_, MenuItem::STARTG, "ｽﾀｰﾄ(&S)"},
+                           {gameMenu_, MenuItem::PAUSEG, "ﾎﾟｰｽﾞ(&P)"},
+                           {gameMenu_, MenuItem::STOPG, "ｹﾞｰﾑ中止(&Q)"},
+                           {gameMenu_, MenuItem::QUIT, "Morvandelsik の終了(&X)"},
+                           {optionMenu_, MenuItem::SE, "効果音(&S)"},
+                           {optionMenu_, MenuItem::VERSION, "ﾊﾞｰｼﾞｮﾝ情報(&A)"}};
+  for (const Entry& e : entries) {
+    // SP1 stands before QUIT, SP2 before VERSION.
+    if (e.item == MenuItem::QUIT || e.item == MenuItem::VERSION) e.menu->addSeparator();
+    QAction* a = e.menu->addAction(QString::fromUtf8(e.caption));
+    actions_[static_cast<int>(e.item)] = a;
+    connect(a, &QAction::triggered, this, [this, item = e.item] { Command(item); });
+    SyncMenu(e.item);
+  }
+}
+
+void MainWindow::SyncMenu(MenuItem item) {
+  QAction* a = action(item);
+  if (!a) return;
+  a->setEnabled(game_.MenuIsEnabled(item));
+  // Only a check mark that is shown is drawn: an unchecked command looks like any other.
+  const bool checked = game_.MenuIsChecked(item);
+  // The sound switch is a switch, though: off, it shows an empty box.
+  a->setCheckable(checked || item == MenuItem::SE);
+  a->setChecked(checked);
+}
+
+void MainWindow::Command(MenuItem item) {
+  // A check mark is the game's to set: undo the toggle Qt made on its own.
+  SyncMenu(item);
+  if (!game_.MenuIsEnabled(item)) return;
+  // While the box is open its owner takes no commands, as a modal box allows none.
+  if (item == MenuItem::VERSION && versionBox_) return;
+  driver_.BeforeEvent();
+  ReplayEvent e = Input(ReplayEvent::Kind::Menu);
+  e.item = item;
+  Notify(e);
+  const bool idle = BetweenGames(game_.Phase());
+  game_.MenuClick(item);
+  SyncMenu(item);
+  if (idle && game_.Phase() == GamePhase::Playing && onGameStart) onGameStart();
+  if (item == MenuItem::VERSION) ShowVersion();
+  driver_.Poke();
+}
+
+void MainWindow::Notify(ReplayEvent event) {
+  if (onInput) onInput(event);
+}
+
+// The box is modal: a running game stands still until it closes, then every animation goes on
+// where it stood. Between games the end banner keeps blinking, as the window's own timer does.
+void MainWindow::ShowVersion() {
+  const bool freeze = !BetweenGames(game_.Phase());
+  if (freeze) driver_.Suspend(true);
+  auto* box = new VersionDialog(this, [this] {
+    driver_.BeforeEvent();
+    Notify(Input(ReplayEvent::Kind::DialogKey, KeyTable::VirtualKey(VersionDialog::kHiddenKey)));
+    game_.HiddenKey();
+  });
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  connect(box, &QDialog::finished, this, [this, freeze] { VersionClosed(freeze); });
+  versionBox_ = box;
+  if (!modelessVersion_)
+    box->exec();
+  else if (isVisible())
+    box->show();
+}
+
+VersionDialog* MainWindow::VersionBox() const {
+  return versionBox_.data();
+}
+
+void MainWindow::VersionClosed(bool frozen) {
+  versionBox_ = nullptr;
+  if (unloaded_) return;
+  const auto notify = [this] { Notify(Input(ReplayEvent::Kind::DialogClose)); };
+  if (frozen) {
+    // The game clock catches up with the time the box stood open, then the game goes on.
+    driver_.Suspend(false, notify);
+    return;
+  }
+  driver_.BeforeEvent();
+  notify();
+  driver_.Poke();
+}
+
+// Reading the help takes nothing from the game: no pass is held, no input is recorded.
+void MainWindow::ShowHelp() {
+  if (!help_) {
+    help_ = new HelpWindow(this);
+    help_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
+}
+
+HelpWindow* MainWindow::Help() const {
+  return help_.data();
+}
+
+void MainWindow::OnPanelMouse(MouseAction action, int panel, int x, int y) {
+  driver_.BeforeEvent();
+  // A move only changes the tool tips, never the game: recordings leave it out.
+  if (action != MouseAction::Move) {
+    ReplayEvent e = Input(ReplayEvent::Kind::Mouse);
+    e.mouse = action;
+    e.panel = panel;
+    e.x = x;
+    e.y = y;
+    Notify(e);
+  }
+  const bool idle = BetweenGames(game_.Phase());
+  if (action == MouseAction::Down) game_.MouseDown(panel, x, y);
+  if (action == MouseAction::Up) game_.MouseUp(panel, x, y);
+  if (action == MouseAction::Move && (panel == 1 || panel == 3 || panel == 4))
+    view_->SetPanelToolTip(panel, QString::fromStdString(game_.ToolTip(panel, x)));
+  if (idle && game_.Phase() == GamePhase::Playing && onGameStart) onGameStart();
+  driver_.Poke();
+}
+
+bool MainWindow::HandleKey(QKeyEvent* event, bool down) {
+  const int vk = KeyTable::VirtualKey(event->key());
+  if (vk < 0 || event->isAutoRepeat()) return false;
+  KeyInput(vk, KeySource::Keyboard, down);
+  return true;
+}
+
+void MainWindow::KeyInput(int vk, KeySource source, bool down) {
+  driver_.BeforeEvent();
+  if (platform_.keys.Set(vk, source, down))
+    Notify(Input(down ? ReplayEvent::Kind::KeyDown : ReplayEvent::Kind::KeyUp, vk));
+  driver_.Poke();
+}
+
+bool MainWindow::HandleShortcut(QKeyEvent* event) {
+  const Shortcut shortcut = ShortcutOf(event->key(), event->modifiers());
+  if (shortcut == Shortcut::None) return false;
+  // Held down, a shortcut acts once.
+  if (event->isAutoRepeat()) return true;
+  switch (shortcut) {
+    case Shortcut::Start: Command(MenuItem::STARTG); break;
+    case Shortcut::Pause: Command(MenuItem::PAUSEG); break;
+    case Shortcut::Quit: Command(MenuItem::QUIT); break;
+    case Shortcut::BestGames: ShowBestGames(); break;
+    case Shortcut::Larger: ChooseScale(view_->Scale() + 1); break;
+    case Shortcut::Smaller: ChooseScale(view_->Scale() - 1); break;
+    case Shortcut::OwnSize: ChooseScale(kMinScale); break;
+    case Shortcut::None: break;
+  }
+  return true;
+}
+
+// Start pauses and resumes a game; between games it starts one, as a player with only a pad in
+// hand expects.
+void MainWindow::GamepadStart() {
+  if (unloaded_ || versionBox_) return;
+  Command(game_.MenuIsEnabled(MenuItem::PAUSEG) ? MenuItem::PAUSEG : MenuItem::STARTG);
+}
+
+// A game with points enters the table when it is among the ten best.
+bool MainWindow::RecordGame() {
+  BestGame entry;
+  entry.score = game_.Score;
+  entry.when = BestGames::When(QDateTime::currentDateTime());
+  entry.level = game_.PowerPeak;
+  if (best_.Add(entry) < 0) return false;
+  if (bestBox_) bestBox_->Fill(best_);
+  return true;
+}
+
+void MainWindow::ShowBestGames() {
+  if (!bestBox_) {
+    bestBox_ = new BestGamesWindow(this);
+    bestBox_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  bestBox_->Fill(best_);
+  bestBox_->show();
+  bestBox_->raise();
+  bestBox_->activateWindow();
+}
+
+BestGamesWindow* MainWindow::BestGamesBox() const {
+  return bestBox_.data();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  if (HandleShortcut(event)) return;
+  if (HandleKey(event, true)) return;
+  if (event->key() == Qt::Key_F1)
+    ShowHelp();
+  else
+    QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
+  if (!HandleKey(event, false)) QMainWindow::keyReleaseEvent(event);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  // Keys released while another window had the focus never reach us: forget them all.
+  if (event->type() == QEvent::ActivationChange) gamepad_.SetFocused(isActiveWindow());
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+    driver_.BeforeEvent();
+    for (int vk = 0; vk < 256; ++vk)
+      if (platform_.keys.State(vk) != 0) Notify(Input(ReplayEvent::Kind::KeyUp, vk));
+    platform_.keys.ReleaseAll();
+    driver_.Poke();
+  }
+  QMainWindow::changeEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  driver_.BeforeEvent();
+  if (!unloaded_) Notify(Input(ReplayEvent::Kind::End));
+  Unload();
+  event->accept();
+}
+
+}  // namespace mv
