@@ -10,7 +10,8 @@ void Artwork::Set(int n, int width, int height, const unsigned char* rgba) {
   p.width = width;
   p.height = height;
   p.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  for (std::size_t i = 0; i < p.pixels.size(); ++i, rgba += 4) p.pixels[i] = Rgb(rgba[0], rgba[1], rgba[2]);
+  for (std::size_t i = 0; i < p.pixels.size(); ++i, rgba += 4)
+    p.pixels[i] = Rgb(rgba[0], rgba[1], rgba[2]);
 }
 
 void Artwork::CopyInto(const Picture& picture, Surface& s) {

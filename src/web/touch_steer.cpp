@@ -50,7 +50,8 @@ int TouchSteer::Follow(int planned, std::uint32_t wall) {
     const bool right = column_ != 0 && column_ > at;
     const bool space = throwing_ && column_ == at;
     int sleep = -2;
-    for (const auto& [vk, down] : {std::pair{VK_LEFT, left}, {VK_RIGHT, right}, {VK_SPACE, space}}) {
+    for (const auto& [vk, down] :
+         {std::pair{VK_LEFT, left}, {VK_RIGHT, right}, {VK_SPACE, space}}) {
       const int s = Hold(vk, down, wall);
       if (s != -2) sleep = s;
     }

@@ -120,6 +120,10 @@ EMSCRIPTEN_KEEPALIVE void mv_close(std::uint32_t wall) {
   Shell().Close(wall);
 }
 
+EMSCRIPTEN_KEEPALIVE int mv_closed() {
+  return Session().HasShell() && Shell().Closed() ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE int mv_phase() {
   return static_cast<int>(Shell().game().Phase());
 }

@@ -15,7 +15,8 @@ std::int16_t WebPlatform::KeyState(int vk) const {
 }
 
 bool WebPlatform::Holds(int vk, KeyHand hand) const {
-  return vk >= 0 && vk < 256 && (keys_[static_cast<std::size_t>(vk)] & static_cast<std::uint8_t>(hand)) != 0;
+  return vk >= 0 && vk < 256 &&
+         (keys_[static_cast<std::size_t>(vk)] & static_cast<std::uint8_t>(hand)) != 0;
 }
 
 bool WebPlatform::SetKey(int vk, KeyHand hand, bool down) {

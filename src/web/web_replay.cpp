@@ -97,8 +97,8 @@ int WebReplay::Pace(std::uint32_t elapsed) {
   while (!Done()) {
     const std::uint32_t eventAt = replay_.tick0 + replay_.events[next_].time;
     const std::uint32_t next = PassBefore(eventAt).value_or(eventAt);
-    const std::int64_t wait =
-        FrameEnd(static_cast<std::int32_t>(next - replay_.tick0)) - static_cast<std::int64_t>(elapsed);
+    const std::int64_t wait = FrameEnd(static_cast<std::int32_t>(next - replay_.tick0)) -
+                              static_cast<std::int64_t>(elapsed);
     if (wait > 0) return static_cast<int>(wait);
     Step();
   }

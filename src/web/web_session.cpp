@@ -43,7 +43,8 @@ void WebSession::Start(std::uint32_t wall, const std::string& settings, std::uin
   shell_->onInput = [this](const ReplayEvent& e) { Record(e); };
   sounds_.clear();
   shell_->platform().onSound = [this](Sound sound, SoundMode mode) {
-    if (sounds_.size() < kMaxReplayEvents) sounds_.push_back({shell_->platform().Tick(), sound, mode});
+    if (sounds_.size() < kMaxReplayEvents)
+      sounds_.push_back({shell_->platform().Tick(), sound, mode});
   };
   shell_->platform().onGameEnded = [this] { GameEnded(); };
 }

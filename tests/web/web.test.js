@@ -295,6 +295,21 @@ describe("the window's parts", () => {
     await page.close();
   });
 
+  test("a second page of the browser takes the game over only when asked", async () => {
+    const first = await openPage(chromium.browser, site);
+    const context = first.page.browserContext();
+    const second = await context.newPage();
+    await second.goto(site.url);
+    await second.waitForFunction(() => !document.getElementById("notice").hidden, WAIT);
+    assert.equal(await second.evaluate(() => window.morvandelsik?.ready), undefined);
+    await second.click("#notice button");
+    await second.waitForFunction(() => window.morvandelsik?.ready === true, WAIT);
+    await first.page.waitForFunction(() => !document.getElementById("closed").hidden, WAIT);
+    assert.deepEqual(first.problems, []);
+    await second.close();
+    await first.page.close();
+  });
+
   test("between games no timer runs", async () => {
     const { page } = await openPage(chromium.browser, site);
     assert.equal(await page.evaluate(() => window.morvandelsik.timerPending()), false);

@@ -36,6 +36,7 @@ export async function loadEngine(page) {
     closeVersion: () => m._mv_close_version(wall()),
     versionOpen: () => m._mv_version_open() !== 0,
     close: () => m._mv_close(wall()),
+    closed: () => m._mv_closed() !== 0,
     // The settings text with the game's values as they stand now.
     settingsNow: (kept = "") => withText(kept, (at) => m.UTF8ToString(m._mv_settings_now(at))),
     phase: () => m._mv_phase(),

@@ -8,6 +8,7 @@ import { Menus } from "./menus.js";
 import { Parts } from "./parts.js";
 import { Pointer } from "./pointer.js";
 import { Screen } from "./screen.js";
+import { holdTheGame } from "./single_game.js";
 import { Sounds } from "./sounds.js";
 import { Storage } from "./storage.js";
 
@@ -125,11 +126,38 @@ function keepSettings() {
 
 // The game asked to be closed: its settings are kept, and the page offers a new start.
 function closed() {
+  if (!engine.closed()) engine.close();
   clearTimeout(timer);
   timer = 0;
   keepSettings();
   $("closed").hidden = false;
   $("again").focus();
+}
+
+// Another page of this browser plays: this one starts only when the player asks.
+function askToTakeOver(takeOver) {
+  say("Morvandelsik is already open in another tab or window of this browser.");
+  const button = document.createElement("button");
+  button.type = "button";
+  button.textContent = "Play here instead";
+  button.addEventListener("click", () => {
+    notice.hidden = true;
+    takeOver();
+  });
+  notice.append(" ", button);
+}
+
+// Starts a game once this page holds the game of the browser.
+let holding = false;
+async function play() {
+  if (!holding) {
+    await holdTheGame(askToTakeOver, () => {
+      holding = false;
+      closed();
+    });
+    holding = true;
+  }
+  start();
 }
 
 function start() {
@@ -158,7 +186,7 @@ function listen() {
     if (e.code === "KeyP") plan(engine.hiddenKey());
   });
   $("version-ok").addEventListener("click", closeVersion);
-  $("again").addEventListener("click", start);
+  $("again").addEventListener("click", play);
   for (const b of $("touchbar").querySelectorAll("button")) {
     if (b.dataset.menu) b.addEventListener("click", () => command(Number(b.dataset.menu)));
     if (b.dataset.vk) {
@@ -185,7 +213,7 @@ async function main() {
   parts = new Parts(engine, watch);
   new Pointer($("client"), screen, engine, plan, $("tip"));
   listen();
-  start();
+  await play();
   fit();
   $("client").focus();
   // Once loaded, the page plays without a network too.
