@@ -85,19 +85,27 @@ function transferSizes() {
   return { js: gz("morvandelsik.js"), wasm: gz("morvandelsik.wasm"), site };
 }
 
+// Processor time of the whole browser (every process of it) over the span of a game, as a share of
+// a core: with the game playing, and with the page standing between games (the browser's floor).
+async function browserCpu(pid, play) {
+  const begin = Date.now();
+  await play();
+  await sleep(T_FROM - (Date.now() - begin));
+  const from = cpuOfTree(pid);
+  await sleep(T_TO - (Date.now() - begin));
+  return (cpuOfTree(pid) - from) / ((T_TO - T_FROM) / 1000);
+}
+
 async function browserRun(chromium, site, text) {
   const { page } = await openPage(chromium.browser, site);
   const firstFrame = await page.evaluate(() => performance.getEntriesByName("first-frame")[0].startTime);
   const pid = chromium.browser.process().pid;
-  const begin = Date.now();
-  await page.evaluate((t) => window.morvandelsik.watch(t, true), text);
-  await sleep(T_FROM - (Date.now() - begin));
-  const from = cpuOfTree(pid);
-  await sleep(T_TO - (Date.now() - begin));
-  const cpu = cpuOfTree(pid) - from;
+  const floor = await browserCpu(pid, async () => {});
+  const cpu = await browserCpu(pid, () => page.evaluate((t) => window.morvandelsik.watch(t, true), text));
   await page.close();
-  return { firstFrame, cpu: cpu / ((T_TO - T_FROM) / 1000) };
+  return { firstFrame, cpu, floor };
 }
+
 
 async function desktopRun(text) {
   const dir = mkdtempSync(join(tmpdir(), "morvandelsik-bench-"));
@@ -150,17 +158,21 @@ async function main() {
   const chromium = await launch();
   const text = replayText();
   const browser = [];
+  const floors = [];
   const desktop = [];
   const frames = [];
   for (let run = 0; run < RUNS; ++run) {
     const b = await browserRun(chromium, site, text);
     browser.push(b.cpu);
+    floors.push(b.floor);
     frames.push(b.firstFrame);
     desktop.push(await desktopRun(text));
-    console.log(`run ${run + 1}: first frame ${b.firstFrame.toFixed(1)} ms; playing: browser ${percent(b.cpu)}, desktop ${percent(desktop[run])} of a core`);
+    console.log(`run ${run + 1}: first frame ${b.firstFrame.toFixed(1)} ms; playing: browser ` +
+      `${percent(b.cpu)} (${percent(b.floor)} between games), desktop ${percent(desktop[run])} of a core`);
   }
   console.log(`medians: first frame ${median(frames).toFixed(1)} ms from navigation; playing: ` +
-    `browser ${percent(median(browser))}, desktop ${percent(median(desktop))}, ratio ${(median(browser) / median(desktop)).toFixed(2)}`);
+    `browser ${percent(median(browser))} (${percent(median(floors))} between games), ` +
+    `desktop ${percent(median(desktop))}, ratio ${(median(browser) / median(desktop)).toFixed(2)}`);
   console.log(`timers, intervals and animation frames asked for in ${IDLE_MS / 1000} s before a game: ${await timersBetweenGames(chromium, site)}`);
   await chromium.close();
   site.close();

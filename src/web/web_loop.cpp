@@ -3,20 +3,14 @@
 #include <algorithm>
 
 #include "shell/clock/frame_pacing.h"
+#include "shell/clock/late_wakeup.h"
 
 namespace mv {
 
 namespace {
-// A wakeup this late means the page stood still (a hidden tab, a sleeping machine): the game goes
-// on from now instead of replaying what it missed, as the desktop's loop does.
-constexpr std::uint32_t kLateMs = 250;
 // A pass may make more due at once (a held key); this many at one moment is already far more.
 constexpr int kMaxPassesAtOnce = 64;
 }  // namespace
-
-bool WebLoop::TooLate(std::uint32_t due, std::uint32_t wall) {
-  return wall - due > kLateMs && wall - due < 0x80000000u;
-}
 
 void WebLoop::SkipTo(std::uint32_t wall) {
   if (onSkip) onSkip(wall - platform_.Tick());

@@ -34,7 +34,6 @@ class WebLoop {
   std::function<void(std::uint32_t)> onSkip;
 
  private:
-  static bool TooLate(std::uint32_t due, std::uint32_t wall);
   void SkipTo(std::uint32_t wall);
   void RunUpTo(std::uint32_t t);
   void RunDueNow();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "web/page.h"
+#include "web/rect_union.h"
 
 namespace mv {
 
@@ -43,18 +44,7 @@ void WebPlatform::SoundRequested(Sound sound, SoundMode mode) {
 }
 
 void WebPlatform::Refresh(int x, int y, int w, int h) {
-  const PixelRect r{x, y, w, h};
-  if (r.Empty()) return;
-  if (refreshed_.Empty()) {
-    refreshed_ = r;
-    return;
-  }
-  const int right = std::max(refreshed_.x + refreshed_.w, x + w);
-  const int bottom = std::max(refreshed_.y + refreshed_.h, y + h);
-  refreshed_.x = std::min(refreshed_.x, x);
-  refreshed_.y = std::min(refreshed_.y, y);
-  refreshed_.w = right - refreshed_.x;
-  refreshed_.h = bottom - refreshed_.y;
+  refreshed_ = Union(refreshed_, {x, y, w, h});
 }
 
 PixelRect WebPlatform::TakeRefreshed() {

@@ -1,8 +1,10 @@
 #include "web/web_session.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "web/page.h"
+#include "web/rect_union.h"
 #include "web/web_settings.h"
 
 namespace mv {
@@ -102,11 +104,21 @@ bool WebSession::Watch(const std::string& text, std::uint32_t wall, ReplayError&
   return true;
 }
 
+// Only the pixels that differ from what the page shows are drawn again: the game refreshes whole
+// panels while a few of their pixels change, and every drawing of the canvas costs the browser a
+// composition of the page.
 PixelRect WebSession::TakeFrame() {
   if (!shell_) return {};
   const Surface& client = shell_->game().Client;
-  PixelRect r = shell_->platform().TakeRefreshed();
-  if (std::exchange(wholeFrame_, false)) r = {0, 0, client.Width(), client.Height()};
+  PixelRect area = shell_->platform().TakeRefreshed();
+  if (std::exchange(wholeFrame_, false)) {
+    area = {0, 0, client.Width(), client.Height()};
+    shown_ = ShownPicture(client.Width(), client.Height());
+  }
+  if (area.Empty()) return {};
+  PixelRect r;
+  for (const PixelRect& band : shown_.Changes(client, area)) r = Union(r, band);
+  shown_.Record(client, area);
   rgba_.resize(static_cast<std::size_t>(client.Width() * client.Height()) * 4);
   const std::vector<Pixel>& px = client.Pixels();
   for (int y = std::max(r.y, 0); y < std::min(r.y + r.h, client.Height()); ++y)

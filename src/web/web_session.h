@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/replay_file.h"
+#include "view/shown_picture.h"
 #include "web/artwork.h"
 #include "web/touch_steer.h"
 #include "web/web_replay.h"
@@ -62,6 +63,7 @@ class WebSession {
   std::string savedHighScore_;
   std::array<std::uint32_t, kSounds> soundLengths_{};
   std::vector<std::uint8_t> rgba_;
+  ShownPicture shown_{0, 0};
   bool wholeFrame_ = true;
 
  public:
