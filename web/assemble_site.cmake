@@ -38,7 +38,8 @@ configure_file(${PAGE}/build_info.js.in ${SITE}/build_info.js @ONLY)
 # The menus' font: a subset of the desktop's menu font holding every character the page shows.
 set(FONT /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf)
 set(FONT_OUT ${SITE}/fonts/menu-gothic.woff)
-file(GLOB TEXTS ${PAGE}/*.html ${PAGE}/*.js)
+# The game's own texts (the tool tips) are shown with it too.
+file(GLOB TEXTS ${PAGE}/*.html ${PAGE}/*.js ${ROOT}/src/game/commands.cpp)
 set(newest TRUE)
 if(EXISTS ${FONT_OUT})
   foreach(t ${TEXTS} ${ROOT}/web/subset_font.py)

@@ -38,7 +38,14 @@ function plan(wait) {
 
 function wake() {
   timer = 0;
-  plan(watching ? watching.pace() : engine.wake());
+  if (!watching) {
+    plan(engine.wake());
+    return;
+  }
+  const next = watching.pace();
+  plan(next);
+  // A recording watched to its end leaves its last picture and offers a game of the player's own.
+  if (next < 0) closed();
 }
 
 function draw() {
