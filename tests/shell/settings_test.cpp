@@ -1,6 +1,4 @@
 // The settings file, read while the window loads and written when it unloads.
-#include "shell/files/settings.h"
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +6,7 @@
 #include <functional>
 
 #include "shell/file_size_limit.h"
+#include "shell/files/settings_file.h"
 #include "shell/window_fixture.h"
 
 namespace mv::test {

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "shell/files/best_games.h"
+#include "app/best_games.h"
 
 class QTableWidget;
 
