@@ -16,8 +16,12 @@ int TouchSteer::ColumnAt(int x, int y) const {
 }
 
 int TouchSteer::Hold(int vk, bool down, std::uint32_t wall) {
-  if (shell_.platform().Holds(vk, KeyHand::Touch) == down) return -2;
-  return shell_.Key(vk, KeyHand::Touch, down, wall);
+  if (held_.contains(vk) == down) return -2;
+  if (down)
+    held_.insert(vk);
+  else
+    held_.erase(vk);
+  return shell_.Key(vk, KeySource::Touch, down, wall);
 }
 
 int TouchSteer::Aim(int column, bool thenThrow, std::uint32_t wall) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 
 #include "web/web_shell.h"
 
@@ -25,6 +26,8 @@ class TouchSteer {
 
  private:
   int Hold(int vk, bool down, std::uint32_t wall);
+  // The keys the finger holds.
+  std::set<int> held_;
   int column_ = 0;
   bool throwing_ = false;
   std::int32_t throwsBefore_ = 0;

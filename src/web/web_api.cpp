@@ -79,7 +79,7 @@ EMSCRIPTEN_KEEPALIVE int mv_menu_state(int item) {
 }
 
 EMSCRIPTEN_KEEPALIVE int mv_key(int vk, int down, std::uint32_t wall) {
-  return Steered(Shell().Key(vk, mv::KeyHand::Keyboard, down != 0, wall), wall);
+  return Steered(Shell().Key(vk, mv::KeySource::Keyboard, down != 0, wall), wall);
 }
 
 EMSCRIPTEN_KEEPALIVE int mv_release_keys(std::uint32_t wall) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "shell/clock/frame_pacing.h"
-#include "shell/clock/late_wakeup.h"
+#include "app/frame_pacing.h"
+#include "app/late_wakeup.h"
 
 namespace mv {
 

@@ -7,28 +7,6 @@
 
 namespace mv {
 
-std::int16_t WebPlatform::KeyState(int vk) {
-  return static_cast<const WebPlatform&>(*this).KeyState(vk);
-}
-
-std::int16_t WebPlatform::KeyState(int vk) const {
-  return vk >= 0 && vk < 256 && keys_[static_cast<std::size_t>(vk)] != 0 ? -32768 : 0;
-}
-
-bool WebPlatform::Holds(int vk, KeyHand hand) const {
-  return vk >= 0 && vk < 256 &&
-         (keys_[static_cast<std::size_t>(vk)] & static_cast<std::uint8_t>(hand)) != 0;
-}
-
-bool WebPlatform::SetKey(int vk, KeyHand hand, bool down) {
-  if (vk < 0 || vk >= 256) return false;
-  std::uint8_t& held = keys_[static_cast<std::size_t>(vk)];
-  const bool before = held != 0;
-  const auto bit = static_cast<std::uint8_t>(hand);
-  held = down ? held | bit : held & ~bit;
-  return before != (held != 0);
-}
-
 // A synchronous sound holds the game for its length on the game clock, heard or not; the page
 // itself never waits for it.
 void WebPlatform::PlaySound(Sound sound, SoundMode mode) {

@@ -7,18 +7,16 @@
 #include <cstdint>
 #include <functional>
 
+#include "app/key_table.h"
 #include "game/platform.h"
 #include "view/surface.h"
 
 namespace mv {
 
-// The two hands that may hold a key the game polls: the keyboard, and the touch pad of the page.
-enum class KeyHand : std::uint8_t { Keyboard = 1, Touch = 2 };
-
 class WebPlatform : public Platform {
  public:
   std::uint32_t Tick() override { return now_; }
-  std::int16_t KeyState(int vk) override;
+  std::int16_t KeyState(int vk) override { return keys.State(vk); }
   void PlaySound(Sound sound, SoundMode mode) override;
   void SoundRequested(Sound sound, SoundMode mode) override;
   void Refresh(int x, int y, int w, int h) override;
@@ -26,13 +24,7 @@ class WebPlatform : public Platform {
   void Unload() override;
   void GameEnded() override;
 
-  // Returns whether the key as the game sees it went down or up.
-  bool SetKey(int vk, KeyHand hand, bool down);
-  bool KeyDown(int vk) const { return KeyState(vk) != 0; }
-  // Whether this hand holds the key, whatever the other does.
-  bool Holds(int vk, KeyHand hand) const;
-  std::int16_t KeyState(int vk) const;
-  void ReleaseAll() { keys_.fill(0); }
+  KeyTable keys;
 
   // The wall clock as the page last told it.
   std::uint32_t Wall() const { return wall_; }
@@ -56,7 +48,6 @@ class WebPlatform : public Platform {
  private:
   std::uint32_t now_ = 0;
   std::uint32_t wall_ = 0;
-  std::array<std::uint8_t, 256> keys_{};
   PixelRect refreshed_;
 };
 

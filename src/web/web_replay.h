@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/replay_schedule.h"
 #include "game/replay_file.h"
 #include "game/state_dump.h"
 #include "web/web_shell.h"
@@ -34,12 +35,11 @@ class WebReplay {
   const std::map<std::string, std::vector<Pixel>>& Shots() const { return shots_; }
 
  private:
-  std::optional<std::uint32_t> PassBefore(std::uint32_t at) const;
+  std::optional<std::uint32_t> PassIn() const;
   void Apply(const ReplayEvent& e);
 
   WebShell& shell_;
-  Replay replay_;
-  std::size_t next_ = 0;
+  ReplaySchedule schedule_;
   bool scenarioApplied_ = false;
   std::vector<SoundEvent> sounds_;
   std::map<std::string, std::string> dumps_;

@@ -12,13 +12,9 @@ WebShell::WebShell(const Artwork& artwork) : game_(platform_), loop_(game_, plat
   };
 }
 
-void WebShell::Load(std::uint32_t wall, const std::string& seFlag, const std::string& highScore) {
+void WebShell::Load(std::uint32_t wall) {
   platform_.SetWall(wall);
   platform_.SetClock(wall);
-  game_.ReadSettingTexts(seFlag, highScore);
-  // The check mark of the sound switch follows the flag's first character, 0 or 1.
-  const char c = game_.SeFlag.empty() ? ' ' : game_.SeFlag.front();
-  if (c == '0' || c == '1') game_.SetMenuChecked(MenuItem::SE, c == '1');
   game_.Load();
 }
 
@@ -54,10 +50,10 @@ int WebShell::Command(MenuItem item, std::uint32_t wall) {
   return loop_.Poke();
 }
 
-int WebShell::Key(int vk, KeyHand hand, bool down, std::uint32_t wall) {
+int WebShell::Key(int vk, KeySource hand, bool down, std::uint32_t wall) {
   if (closed_) return loop_.Poke();
   loop_.BeforeEvent(wall);
-  if (platform_.SetKey(vk, hand, down))
+  if (platform_.keys.Set(vk, hand, down))
     Notify(down ? ReplayEvent::Kind::KeyDown : ReplayEvent::Kind::KeyUp, vk);
   return loop_.Poke();
 }
@@ -65,8 +61,8 @@ int WebShell::Key(int vk, KeyHand hand, bool down, std::uint32_t wall) {
 int WebShell::ReleaseKeys(std::uint32_t wall) {
   loop_.BeforeEvent(wall);
   for (int vk = 0; vk < 256; ++vk)
-    if (platform_.KeyDown(vk)) Notify(ReplayEvent::Kind::KeyUp, vk);
-  platform_.ReleaseAll();
+    if (platform_.keys.State(vk) != 0) Notify(ReplayEvent::Kind::KeyUp, vk);
+  platform_.keys.ReleaseAll();
   return loop_.Poke();
 }
 

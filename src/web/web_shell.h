@@ -20,12 +20,12 @@ class WebShell {
  public:
   explicit WebShell(const Artwork& artwork);
 
-  // The page has loaded: the settings the game starts with, then the first picture.
-  void Load(std::uint32_t wall, const std::string& seFlag, const std::string& highScore);
+  // The page has loaded, with the settings read into the game: the first picture.
+  void Load(std::uint32_t wall);
 
   int Wake(std::uint32_t wall);
   int Command(MenuItem item, std::uint32_t wall);
-  int Key(int vk, KeyHand hand, bool down, std::uint32_t wall);
+  int Key(int vk, KeySource hand, bool down, std::uint32_t wall);
   // The page lost the focus: keys released meanwhile never reach it.
   int ReleaseKeys(std::uint32_t wall);
   // The mouse at a point of the client picture.

@@ -175,7 +175,16 @@ describe("playing", () => {
     await page.keyboard.up("Space");
     const score = (await state(page)).Score;
     const kept = await page.evaluate(() => localStorage.getItem("Morvandelsik.ini"));
-    if (score > 0) assert.match(kept, new RegExp(`HISCORE=${score}\\b`));
+    // Ctrl+H: the table of best games, with this game when it scored.
+    await page.keyboard.down("Control");
+    await page.keyboard.press("KeyH");
+    await page.keyboard.up("Control");
+    const rows = await page.$$eval("#best tbody tr", (trs) => trs.map((tr) => tr.children[1].textContent));
+    assert.deepEqual(rows, score > 0 ? [String(score)] : []);
+    if (score > 0) {
+      assert.match(kept, new RegExp(`HISCORE=${score}\\b`));
+      assert.match(kept, new RegExp(`RANK1=${score},\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d,\\d`));
+    }
     assert.deepEqual(problems, []);
     assert.deepEqual(site.failed, []);
     await page.close();
@@ -259,10 +268,13 @@ describe("the window's parts", () => {
     await reload();
     assert.equal(await checked(), false);
 
-    await startWith("[STATUS]\r\nSE=1\r\n[RECORD]\r\nHISCORE=1234\r\n[MINE]\r\nX=1\r\n");
+    const text = "[STATUS]\r\nSE=1\r\n[RECORD]\r\nHISCORE=1234\r\n[MINE]\r\nX=1\r\n" +
+      "[BEST]\r\nRANK1=1234,2026-01-02 03:04:05,2\r\n";
+    await startWith(text);
     assert.equal(await checked(), true);
-    const kept = await page.evaluate(() => window.morvandelsik.engine.settingsNow());
-    assert.equal(kept, "[STATUS]\r\nSE=1\r\n[RECORD]\r\nHISCORE=1234\r\n[MINE]\r\nX=1\r\n");
+    assert.equal(await page.evaluate(() => window.morvandelsik.engine.bestGames()), "1234,2026-01-02 03:04:05,2\n");
+    // What the page keeps is the stored text with the game's values: here, as it stood.
+    assert.equal(await page.evaluate((t) => window.morvandelsik.engine.settingsNow(t), text), text);
 
     const damaged = "{\"not\": \"settings\"}\0";
     await startWith(damaged);
