@@ -197,6 +197,22 @@ EMSCRIPTEN_KEEPALIVE const char* mv_replay_dump_names() {
   return Text(names);
 }
 
+// The names of the pictures a replay took, one a line; then each by its name, as 0x00RRGGBB
+// pixels of the client picture.
+EMSCRIPTEN_KEEPALIVE const char* mv_replay_shot_names() {
+  std::string names;
+  if (mv::WebReplay* r = Session().Replay())
+    for (const auto& [name, pixels] : r->Shots()) names += name + "\n";
+  return Text(names);
+}
+
+EMSCRIPTEN_KEEPALIVE const mv::Pixel* mv_replay_shot(const char* name) {
+  mv::WebReplay* r = Session().Replay();
+  if (!r) return nullptr;
+  const auto found = r->Shots().find(name);
+  return found == r->Shots().end() ? nullptr : found->second.data();
+}
+
 EMSCRIPTEN_KEEPALIVE const char* mv_replay_dump(const char* name) {
   mv::WebReplay* r = Session().Replay();
   if (!r) return Text("");

@@ -30,15 +30,22 @@ export class Desktop {
     return PNG.sync.read(readFileSync(file));
   }
 
-  // Plays a replay file on the virtual clock; returns its dumps by their names.
+  // Plays a replay file on the virtual clock; returns its dumps and its pictures (the RGB values
+  // of their pixels, row by row) by their names.
   play(replayFile) {
     const out = mkdtempSync(join(this.folder, "out-"));
     this.run("--play", replayFile, "--fast", "--out", out);
     const dumps = {};
-    for (const name of readdirSync(out).filter((n) => n.endsWith(".json")))
-      dumps[name] = readFileSync(join(out, name), "utf8");
+    const shots = {};
+    for (const name of readdirSync(out)) {
+      if (name.endsWith(".json")) dumps[name] = readFileSync(join(out, name), "utf8");
+      if (name.endsWith(".png")) {
+        const { data } = PNG.sync.read(readFileSync(join(out, name)));
+        shots[name] = Array.from(data).filter((_, i) => i % 4 !== 3);
+      }
+    }
     rmSync(out, { recursive: true, force: true });
-    return dumps;
+    return { dumps, shots };
   }
 
   remove() {

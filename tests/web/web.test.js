@@ -83,17 +83,21 @@ describe("the picture", () => {
 });
 
 describe("replays", () => {
-  test("every replay of the repository gives the desktop's dumps in the browser", async () => {
+  test("every replay of the repository gives the desktop's dumps and pictures in the browser", async () => {
     const { page, problems } = await openPage(chromium.browser, site);
     for (const name of readdirSync(REPLAYS).filter((n) => n.endsWith(".replay"))) {
       const file = join(REPLAYS, name);
       const expected = desktop.play(file);
-      const dumps = await page.evaluate((text) => {
+      const played = await page.evaluate((text) => {
         const error = window.morvandelsik.watch(text, false);
-        return error ? { error } : window.morvandelsik.engine.replayDumps();
+        const { engine } = window.morvandelsik;
+        return error ? { error } : { dumps: engine.replayDumps(), shots: engine.replayShots() };
       }, readFileSync(file, "utf8"));
-      assert.ok(Object.keys(expected).length > 0, `${name} writes dumps`);
-      assert.deepEqual(dumps, expected, name);
+      assert.ok(Object.keys(expected.dumps).length > 0, `${name} writes dumps`);
+      assert.deepEqual(played.dumps, expected.dumps, name);
+      assert.deepEqual(Object.keys(played.shots), Object.keys(expected.shots), name);
+      for (const [shot, rgb] of Object.entries(expected.shots))
+        assert.ok(rgb.every((v, i) => v === played.shots[shot][i]), `${name}: ${shot}`);
     }
     assert.deepEqual(problems, []);
     await page.close();
@@ -106,7 +110,7 @@ async function playsBackOnDesktop(page, name) {
   const recording = await page.evaluate(() => window.morvandelsik.engine.recording());
   const file = join(desktop.folder, name);
   writeFileSync(file, recording);
-  assert.equal(desktop.play(file)["end.json"], `${live}\n`);
+  assert.equal(desktop.play(file).dumps["end.json"], `${live}\n`);
 }
 
 const throws = async (page) => (await state(page)).ThrowCount;

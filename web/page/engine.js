@@ -19,6 +19,9 @@ export async function loadEngine(page) {
     m.stringToUTF8(text, at, bytes);
     try { return fn(at); } finally { m._free(at); }
   };
+  // What a replay wrote, by the names of its files.
+  const namedOutputs = (names, read) => Object.fromEntries(
+    m.UTF8ToString(names()).split("\n").filter(Boolean).map((n) => [n, withText(n, read)]));
   const api = {
     setSoundLength: (sound, ms) => m._mv_set_sound_length(sound, ms >>> 0),
     start: (settings, seed) =>
@@ -50,11 +53,13 @@ export async function loadEngine(page) {
     watch: (text) => withText(text, (at) => m.UTF8ToString(m._mv_watch(at, wall()))),
     replayFast: () => m._mv_replay_fast(),
     replayPace: (elapsed) => m._mv_replay_pace(elapsed >>> 0),
-    replayDumps: () => {
-      const names = m.UTF8ToString(m._mv_replay_dump_names()).split("\n").filter(Boolean);
-      return Object.fromEntries(
-        names.map((n) => [n, withText(n, (at) => m.UTF8ToString(m._mv_replay_dump(at)))]));
-    },
+    replayDumps: () => namedOutputs(m._mv_replay_dump_names,
+      (at) => m.UTF8ToString(m._mv_replay_dump(at))),
+    // Each picture as the RGB values of its pixels, row by row.
+    replayShots: () => namedOutputs(m._mv_replay_shot_names, (at) => {
+      const pixels = m.HEAPU32.subarray(m._mv_replay_shot(at) >> 2).subarray(0, api.width() * api.height());
+      return Array.from(pixels).flatMap((p) => [(p >> 16) & 255, (p >> 8) & 255, p & 255]);
+    }),
     // The refreshed rectangle and the RGBA pixels of the whole picture, or null.
     frame: () => {
       const r = m._mv_frame() >> 2;
