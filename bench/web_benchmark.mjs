@@ -141,11 +141,22 @@ async function timersBetweenGames(chromium, site) {
       }
     },
   });
-  const before = await page.evaluate(() => window.timerCalls);
-  await sleep(IDLE_MS);
-  const idle = (await page.evaluate(() => window.timerCalls)) - before;
+  const count = async () => {
+    const before = await page.evaluate(() => window.timerCalls);
+    await sleep(IDLE_MS);
+    return (await page.evaluate(() => window.timerCalls)) - before;
+  };
+  const beforeAGame = await count();
+  // A game started and stopped: the end banner blinks.
+  await page.evaluate(() => {
+    const { engine, plan } = window.morvandelsik;
+    plan(engine.menu(0));
+    plan(engine.menu(2));
+  });
+  await page.waitForFunction(() => window.morvandelsik.engine.phase() === 4, { timeout: 60000 });
+  const afterAGame = await count();
   await page.close();
-  return idle;
+  return { beforeAGame, afterAGame };
 }
 
 const percent = (x) => `${(x * 100).toFixed(3)} %`;
@@ -173,7 +184,9 @@ async function main() {
   console.log(`medians: first frame ${median(frames).toFixed(1)} ms from navigation; playing: ` +
     `browser ${percent(median(browser))} (${percent(median(floors))} between games), ` +
     `desktop ${percent(median(desktop))}, ratio ${(median(browser) / median(desktop)).toFixed(2)}`);
-  console.log(`timers, intervals and animation frames asked for in ${IDLE_MS / 1000} s before a game: ${await timersBetweenGames(chromium, site)}`);
+  const timers = await timersBetweenGames(chromium, site);
+  console.log(`timers, intervals and animation frames asked for in ${IDLE_MS / 1000} s: ` +
+    `${timers.beforeAGame} before a game, ${timers.afterAGame} after one (the end banner's blink)`);
   await chromium.close();
   site.close();
 }

@@ -30,6 +30,19 @@ after(async () => {
   desktop?.remove();
 });
 
+// A key pressed with a modifier held, as Alt+G or Control+N.
+async function chord(page, modifier, key) {
+  await page.keyboard.down(modifier);
+  await page.keyboard.press(key);
+  await page.keyboard.up(modifier);
+}
+const waitForPhase = (page, phase) =>
+  page.waitForFunction((p) => window.morvandelsik.engine.phase() === p, WAIT, phase);
+// An item of the first (game) or second (options) menu, by the mouse.
+async function clickItem(page, menu, item) {
+  await page.click(`#menubar .menu:nth-child(${menu}) > button`);
+  await page.click(`li[data-item='${item}']`);
+}
 const state = (page) => page.evaluate(() => JSON.parse(window.morvandelsik.engine.dump()));
 const phase = (page) => page.evaluate(() => window.morvandelsik.engine.phase());
 const PLAYING = 1;
@@ -118,10 +131,8 @@ const throws = async (page) => (await state(page)).ThrowCount;
 describe("playing", () => {
   test("keys play a game whose recording the desktop plays to the same state", async () => {
     const { page, problems } = await openPage(chromium.browser, site);
-    await page.keyboard.down("Control");
-    await page.keyboard.press("KeyN");
-    await page.keyboard.up("Control");
-    await page.waitForFunction(() => window.morvandelsik.engine.phase() === 1, WAIT);
+    await chord(page, "Control", "KeyN");
+    await waitForPhase(page, 1);
     for (const key of ["ArrowRight", "ArrowRight", "ArrowLeft"]) {
       const before = await throws(page);
       await page.keyboard.press(key);
@@ -170,19 +181,16 @@ describe("playing", () => {
 
   test("a whole game to its end keeps its best score and makes no error or failed request", async () => {
     const { page, problems } = await openPage(chromium.browser, site);
-    await page.click("#menubar .menu:first-child > button");
-    await page.click("li[data-item='0']");
-    await page.waitForFunction(() => window.morvandelsik.engine.phase() === 1, WAIT);
+    await clickItem(page, 1, 0);
+    await waitForPhase(page, 1);
     // Space held throws into one column until it tops out.
     await page.keyboard.down("Space");
-    await page.waitForFunction(() => window.morvandelsik.engine.phase() === 4, WAIT);
+    await waitForPhase(page, 4);
     await page.keyboard.up("Space");
     const score = (await state(page)).Score;
     const kept = await page.evaluate(() => localStorage.getItem("Morvandelsik.ini"));
     // Ctrl+H: the table of best games, with this game when it scored.
-    await page.keyboard.down("Control");
-    await page.keyboard.press("KeyH");
-    await page.keyboard.up("Control");
+    await chord(page, "Control", "KeyH");
     const rows = await page.$$eval("#best tbody tr", (trs) => trs.map((tr) => tr.children[1].textContent));
     assert.deepEqual(rows, score > 0 ? [String(score)] : []);
     if (score > 0) {
@@ -202,29 +210,23 @@ describe("the window's parts", () => {
       disabled: li.getAttribute("aria-disabled"), checked: li.getAttribute("aria-checked") }));
     assert.equal((await item(1)).disabled, "true");
     // Alt+G opens the game menu; its access key S starts a game.
-    await page.keyboard.down("Alt");
-    await page.keyboard.press("KeyG");
-    await page.keyboard.up("Alt");
+    await chord(page, "Alt", "KeyG");
     await page.keyboard.press("KeyS");
-    await page.waitForFunction(() => window.morvandelsik.engine.phase() === 1, WAIT);
+    await waitForPhase(page, 1);
     assert.equal((await item(0)).disabled, "true");
     assert.equal((await item(1)).disabled, "false");
     // Arrows and Enter: the pause item.
-    await page.keyboard.down("Alt");
-    await page.keyboard.press("KeyG");
-    await page.keyboard.up("Alt");
+    await chord(page, "Alt", "KeyG");
     await page.keyboard.press("ArrowDown");
     await page.keyboard.press("Enter");
-    await page.waitForFunction(() => window.morvandelsik.engine.phase() === 2, WAIT);
+    await waitForPhase(page, 2);
     assert.equal((await item(1)).checked, "true");
     // A disabled item does nothing.
-    await page.click("#menubar .menu:first-child > button");
-    await page.click("li[data-item='0']");
+    await clickItem(page, 1, 0);
     assert.equal(await phase(page), 2);
     // The mouse switches the sound off, and the switch is kept.
     assert.equal((await item(4)).checked, "true");
-    await page.click("#menubar .menu:nth-child(2) > button");
-    await page.click("li[data-item='4']");
+    await clickItem(page, 2, 4);
     assert.equal((await item(4)).checked, "false");
     assert.match(await page.evaluate(() => localStorage.getItem("Morvandelsik.ini")), /SE=0/);
     assert.deepEqual(problems, []);
@@ -234,8 +236,7 @@ describe("the window's parts", () => {
   test("the version box freezes the game while it is open; its hidden key still works", async () => {
     const { page, problems } = await openPage(chromium.browser, site);
     await page.evaluate(() => window.morvandelsik.plan(window.morvandelsik.engine.menu(0)));
-    await page.click("#menubar .menu:nth-child(2) > button");
-    await page.click("li[data-item='5']");
+    await clickItem(page, 2, 5);
     assert.ok(await page.$eval("#version", (d) => d.open));
     assert.equal(await page.$eval("#version-text", (p) => p.textContent), "Morvandelsik v1.01");
     const frozen = (await state(page)).tick;
@@ -267,8 +268,7 @@ describe("the window's parts", () => {
       await reload();
       await page.removeScriptToEvaluateOnNewDocument(identifier);
     };
-    await page.click("#menubar .menu:nth-child(2) > button");
-    await page.click("li[data-item='4']");
+    await clickItem(page, 2, 4);
     await reload();
     assert.equal(await checked(), false);
 
@@ -298,14 +298,12 @@ describe("the window's parts", () => {
       },
     });
     const notices = () => page.$eval("#notice", (n) => (n.hidden ? "" : n.textContent));
-    await page.click("#menubar .menu:nth-child(2) > button");
-    await page.click("li[data-item='4']");
+    await clickItem(page, 2, 4);
     const said = await notices();
     assert.match(said, /cannot be kept/);
-    await page.click("#menubar .menu:nth-child(2) > button");
-    await page.click("li[data-item='4']");
+    await clickItem(page, 2, 4);
     await page.evaluate(() => window.morvandelsik.plan(window.morvandelsik.engine.menu(0)));
-    await page.waitForFunction(() => window.morvandelsik.engine.phase() === 1, WAIT);
+    await waitForPhase(page, 1);
     assert.equal(await notices(), said);
     assert.deepEqual(problems, []);
     await page.close();
