@@ -42,6 +42,9 @@ TEST_F(SettingsTest, StoredValuesAndHowTheyAreWrittenBack) {
       {"", "", true, 0, "[STATUS]\nSE=\n[RECORD]\nHISCORE=\n"},
       {"1", "1234567890", true, 123456789, "[STATUS]\nSE=1\n[RECORD]\nHISCORE=123456789\n"},
       {"1", "99999999", true, 99999999, "[STATUS]\nSE=1\n[RECORD]\nHISCORE=99999999\n"},
+      // Blanks a hand edit left before the number, in the file and within quotes.
+      {"1", " \t 750", true, 750, "[STATUS]\nSE=1\n[RECORD]\nHISCORE=750\n"},
+      {"1", "\"  750\"", true, 750, "[STATUS]\nSE=1\n[RECORD]\nHISCORE=  750\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("SE=") + c.se + " HISCORE=" + c.hiscore);

@@ -255,8 +255,9 @@ int PlayReplayFile(const QString& path, bool fast, const QString& outDir, int sc
     return 2;
   }
   if (!QDir().mkpath(outDir)) {
+    // Like any output that cannot be written, and unlike a replay that cannot be read.
     std::fprintf(stderr, "morvandelsik: cannot make the folder %s\n", qPrintable(outDir));
-    return 2;
+    return 1;
   }
   // Nothing is heard on the virtual clock; the sounds are only measured.
   if (fast) qputenv("SDL_AUDIODRIVER", "dummy");

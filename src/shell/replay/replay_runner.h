@@ -73,7 +73,8 @@ class ReplayRunner : public QObject, private Timeline {
 };
 
 // The --play command: reads the file, plays it and returns the program's exit status: 0 when the
-// file was played to its end, 2 when it cannot be read or parsed (the message names the line).
+// file was played to its end, 1 when an output (the --out folder, a picture, a dump, the settings)
+// cannot be written, 2 when it cannot be read or parsed (the message names the line).
 int PlayReplayFile(const QString& path, bool fast, const QString& outDir, int scale = 0);
 
 }  // namespace mv
