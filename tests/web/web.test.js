@@ -233,6 +233,28 @@ describe("the window's parts", () => {
     await page.close();
   });
 
+  test("the control bar's buttons work with the mouse and show their tool tips", async () => {
+    const { page, problems } = await openPage(chromium.browser, site);
+    const box = await (await page.$("#client")).boundingBox();
+    const scale = box.width / 161;
+    // A point of the control bar (x from its left edge), which stands at 5, 306 in the picture.
+    const bar = (x) => ({ x: box.x + (5 + x) * scale, y: box.y + (306 + 9) * scale });
+    const tip = async (x) => {
+      await page.mouse.move(bar(x).x, bar(x).y);
+      return page.$eval("#tip", (t) => (t.hidden ? "" : t.textContent));
+    };
+    assert.equal(await tip(75), "ｽﾀｰﾄ");
+    assert.equal(await tip(130), "ﾎﾟｰｽﾞ(無効)");
+    await page.mouse.click(bar(75).x, bar(75).y);
+    await waitForPhase(page, PLAYING);
+    assert.equal(await tip(75), "ﾌﾟﾚｲ中");
+    await page.mouse.click(bar(130).x, bar(130).y);
+    await waitForPhase(page, 2);
+    assert.equal(await tip(130), "ﾎﾟｰｽﾞ解除");
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
   test("the version box freezes the game while it is open; its hidden key still works", async () => {
     const { page, problems } = await openPage(chromium.browser, site);
     await page.evaluate(() => window.morvandelsik.plan(window.morvandelsik.engine.menu(0)));
