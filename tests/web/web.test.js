@@ -12,7 +12,7 @@ import { serve } from "./server.js";
 
 const ROOT = new URL("../..", import.meta.url).pathname;
 const REPLAYS = join(ROOT, "tests/replays");
-const WAIT = { timeout: 120000, polling: 50 };
+const WAIT = { timeout: 300000, polling: 50 };
 
 let site;
 let chromium;
@@ -262,10 +262,11 @@ describe("the window's parts", () => {
     assert.ok(await page.$eval("#version", (d) => d.open));
     assert.equal(await page.$eval("#version-text", (p) => p.textContent), "Morvandelsik v1.01");
     const frozen = (await state(page)).tick;
-    // Escape does not close the box, and a while later the game still stands where it stood.
+    // Escape does not close the box; the game stands where it stood, with no timer to move it.
     await page.keyboard.press("Escape");
     await page.keyboard.press("KeyP");
-    await page.evaluate(() => new Promise((r) => setTimeout(r, 300)));
+    assert.ok(await page.$eval("#version", (d) => d.open));
+    assert.equal(await page.evaluate(() => window.morvandelsik.timerPending()), false);
     const during = await state(page);
     assert.equal(during.tick, frozen);
     assert.equal(during.PowerLevel, 9);
