@@ -1,4 +1,5 @@
-// Which keys are down, kept from the keyboard and the gamepad so the game can poll them.
+// Which keys are down, kept from the keyboard, the gamepad and a touch screen so the game can poll
+// them.
 #pragma once
 
 #include <array>
@@ -6,9 +7,10 @@
 
 namespace mv {
 
-// A key the game polls may be held by the keyboard and by a gamepad at once; it is down while
-// either holds it, so letting go of one does not release what the other still holds.
-enum class KeySource : std::uint8_t { Keyboard = 1, Gamepad = 2 };
+// A key the game polls may be held by several sources at once (the keyboard, a gamepad, a finger
+// on the web edition's well); it is down while any holds it, so letting go of one does not release
+// what another still holds.
+enum class KeySource : std::uint8_t { Keyboard = 1, Gamepad = 2, Touch = 4 };
 
 class KeyTable {
  public:

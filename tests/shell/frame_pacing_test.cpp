@@ -1,5 +1,5 @@
 // Wakeups are rounded up to the end of a display frame, never down, on either side of the origin.
-#include "shell/clock/frame_pacing.h"
+#include "app/frame_pacing.h"
 
 #include <gtest/gtest.h>
 

@@ -2,15 +2,10 @@
 
 #include <algorithm>
 
-#include "shell/clock/frame_pacing.h"
+#include "app/frame_pacing.h"
+#include "app/late_wakeup.h"
 
 namespace mv {
-
-namespace {
-// A wakeup this late means the machine stood still (suspended, or far too busy): the game goes on
-// from now instead of replaying what it missed, as a late pass of a polling loop would.
-constexpr std::uint32_t kLateMs = 250;
-}  // namespace
 
 LoopDriver::LoopDriver(Game& game, QtPlatform& platform, QObject* parent)
     : QObject(parent), game_(game), platform_(platform) {
@@ -28,10 +23,6 @@ void LoopDriver::BeforeEvent() {
   const auto due = game_.DueIn();
   if (due && TooLate(platform_.Tick() + *due, wall)) SkipTo(wall);
   RunUpTo(wall);
-}
-
-bool LoopDriver::TooLate(std::uint32_t due, std::uint32_t wall) {
-  return wall - due > kLateMs && wall - due < 0x80000000u;
 }
 
 void LoopDriver::SkipTo(std::uint32_t wall) {

@@ -40,8 +40,6 @@ class LoopDriver : public QObject {
   std::function<void(std::uint32_t)> onSkip;
 
  private:
-  // Whether a wakeup at the wall time comes too late for the pass due at `due`.
-  static bool TooLate(std::uint32_t due, std::uint32_t wall);
   void SkipTo(std::uint32_t wall);
   void RunDueNow();
   void Plan();

@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "game/scenario.h"
-#include "shell/clock/frame_pacing.h"
+#include "app/frame_pacing.h"
 #include "shell/files/atomic_save.h"
 #include "shell/files/settings_file.h"
 #include "shell/input/qt_keys.h"

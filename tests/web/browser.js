@@ -1,0 +1,51 @@
+// Headless Chromium from the system, driven through puppeteer-core, with what a test must see of
+// the page: its console errors, the requests that failed and every request that left the site.
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import puppeteer from "puppeteer-core";
+
+const CHROMIUM = process.env.CHROMIUM ?? "/usr/bin/chromium";
+
+export async function launch() {
+  const profile = mkdtempSync(join(tmpdir(), "morvandelsik-chromium-"));
+  const browser = await puppeteer.launch({
+    executablePath: CHROMIUM,
+    headless: true,
+    userDataDir: profile,
+    protocolTimeout: 600000,
+    args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+      "--disable-background-networking", "--disable-component-update", "--disable-sync",
+      "--autoplay-policy=no-user-gesture-required", "--disable-background-timer-throttling",
+      "--disable-renderer-backgrounding"],
+  });
+  return {
+    browser,
+    close: async () => {
+      await browser.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// A page of the site that notes what went wrong on it, in a context of its own: it starts with
+// empty storage, as for a player who comes for the first time.
+// `before` runs in the page before its own scripts.
+export async function openPage(browser, site, { width = 400, height = 700, ratio = 1, touch = false, before } = {}) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  page.once("close", () => context.close().catch(() => {}));
+  const problems = [];
+  page.on("console", (m) => m.type() === "error" && problems.push(`console: ${m.text()}`));
+  page.on("pageerror", (e) => problems.push(`page error: ${e.message}`));
+  page.on("requestfailed", (r) => problems.push(`request failed: ${r.url()}`));
+  page.on("request", (r) => {
+    if (!r.url().startsWith(site.url) && !r.url().startsWith("blob:") && !r.url().startsWith("data:"))
+      problems.push(`request outside the site: ${r.url()}`);
+  });
+  await page.setViewport({ width, height, deviceScaleFactor: ratio, hasTouch: touch, isMobile: touch });
+  if (before) await page.evaluateOnNewDocument(before);
+  await page.goto(site.url, { waitUntil: "load" });
+  await page.waitForFunction(() => window.morvandelsik?.ready === true, { timeout: 120000 });
+  return { page, problems };
+}

@@ -1,0 +1,62 @@
+# Puts the page, the artwork, the sounds and the menus' font beside the module in SITE.
+cmake_minimum_required(VERSION 3.25)
+set(PAGE ${ROOT}/web/page)
+file(GLOB PAGE_FILES ${PAGE}/*.html ${PAGE}/*.css ${PAGE}/*.js ${PAGE}/*.webmanifest)
+file(COPY ${PAGE_FILES} DESTINATION ${SITE})
+file(COPY ${ROOT}/assets/WAVE DESTINATION ${SITE})
+file(COPY ${ROOT}/assets/background.png DESTINATION ${SITE})
+file(COPY ${ROOT}/assets/icons/32.png ${ROOT}/assets/icons/256.png ${ROOT}/assets/icons/512.png
+  ${ROOT}/assets/icons/scalable.svg DESTINATION ${SITE}/icons)
+
+# The sprites in one picture, one below the other, so that the page loads them with one request;
+# the page learns where each lies and the version from what the build knows.
+file(GLOB SPRITE_FILES ${ROOT}/assets/sprites/sprite_*.png)
+list(SORT SPRITE_FILES)
+execute_process(COMMAND identify -format "%f %w %h\n" ${SPRITE_FILES}
+  OUTPUT_VARIABLE SIZES RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the sprites cannot be measured (imagemagick)")
+endif()
+execute_process(COMMAND convert ${SPRITE_FILES} -background black -append +repage PNG24:${SITE}/sprites.png
+  RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the sprites cannot be put together (imagemagick)")
+endif()
+string(REGEX MATCHALL "sprite_[0-9]+\\.png [0-9]+ [0-9]+" LINES "${SIZES}")
+set(SPRITES "")
+set(top 0)
+foreach(line ${LINES})
+  string(REGEX REPLACE "sprite_0*([0-9]+)\\.png ([0-9]+) ([0-9]+)" "\\1;\\2;\\3" f "${line}")
+  list(GET f 0 n)
+  list(GET f 1 w)
+  list(GET f 2 h)
+  string(APPEND SPRITES "[${n}, ${top}, ${w}, ${h}], ")
+  math(EXPR top "${top} + ${h}")
+endforeach()
+configure_file(${PAGE}/build_info.js.in ${SITE}/build_info.js @ONLY)
+
+# The menus' font: a subset of the desktop's menu font holding every character the page shows.
+set(FONT /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf)
+set(FONT_OUT ${SITE}/fonts/menu-gothic.woff)
+# The game's own texts (the tool tips) are shown with it too.
+file(GLOB TEXTS ${PAGE}/*.html ${PAGE}/*.js ${ROOT}/src/game/commands.cpp)
+set(newest TRUE)
+if(EXISTS ${FONT_OUT})
+  foreach(t ${TEXTS} ${ROOT}/web/subset_font.py)
+    if(${t} IS_NEWER_THAN ${FONT_OUT})
+      set(newest FALSE)
+    endif()
+  endforeach()
+else()
+  set(newest FALSE)
+endif()
+if(NOT newest)
+  file(MAKE_DIRECTORY ${SITE}/fonts)
+  execute_process(COMMAND /usr/bin/python3 ${ROOT}/web/subset_font.py ${FONT} ${FONT_OUT} ${TEXTS}
+    RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the menus' font could not be made (python3-fonttools)")
+  endif()
+endif()
+file(COPY ${ROOT}/web/fonts/README.txt DESTINATION ${SITE}/fonts)
+file(COPY_FILE /usr/share/doc/fonts-ipafont-gothic/copyright ${SITE}/fonts/LICENSE.txt ONLY_IF_DIFFERENT)
