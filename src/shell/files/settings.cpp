@@ -64,8 +64,12 @@ BestGames ReadBestGames(const QString& path) {
   return BestGames::Read(ProfileFile(SettingsText(path).value_or(std::string())));
 }
 
+PlayerOptions ReadPlayerOptions(const QString& path) {
+  return ReadOptions(ProfileFile(SettingsText(path).value_or(std::string())));
+}
+
 bool WriteSettings(const Game& game, const SettingsPlace& place, const WindowMemory& window,
-                   const BestGames* best) {
+                   const BestGames* best, const PlayerOptions& chosen) {
   // Start from the file as it is now, so that lines written by hand meanwhile are kept.
   const bool exists = QFileInfo::exists(place.writePath) || QFileInfo(place.writePath).isSymLink();
   const auto text = SettingsText(exists ? place.writePath : place.readPath);
@@ -78,6 +82,7 @@ bool WriteSettings(const Game& game, const SettingsPlace& place, const WindowMem
   file.Set("STATUS", "SE", UpToZero(game.SeFlag));
   file.Set("RECORD", "HISCORE", UpToZero(game.HighScore));
   Remember(file, window);
+  WriteOptions(file, chosen);
   if (best && best->Changed()) best->Write(file);
   QDir().mkpath(QFileInfo(place.writePath).absolutePath());
   SaveOptions options;

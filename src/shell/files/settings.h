@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "shell/files/atomic_save.h"
 #include "shell/files/best_games.h"
+#include "shell/files/player_options.h"
 #include "shell/window/window_memory.h"
 
 namespace mv {
@@ -42,12 +43,15 @@ void ApplySeFlag(Game& game);
 // The table of best games, section BEST; as far as it is valid.
 BestGames ReadBestGames(const QString& path);
 
-// SE, then HISCORE, each as its text stands, then what the window remembers of itself, then the
-// table of best games when a game entered it (a table edited by hand stays as it is until then);
-// every other line of the file stays as it was. A file that cannot be read is left as it is. A
-// save that fails leaves the old file whole and is reported in the file log; the result is false
-// then.
+// SE, then HISCORE, each as its text stands, then what the window remembers of itself and what the
+// player chose in the preferences, then the table of best games when a game entered it (a table
+// edited by hand stays as it is until then); every other line of the file stays as it was. A file
+// that cannot be read is left as it is. A save that fails leaves the old file whole and is reported
+// in the file log; the result is false then.
 bool WriteSettings(const Game& game, const SettingsPlace& place, const WindowMemory& window = {},
-                   const BestGames* best = nullptr);
+                   const BestGames* best = nullptr, const PlayerOptions& options = {});
+
+// What the player chose in the preferences; nothing chosen when the file is missing or unreadable.
+PlayerOptions ReadPlayerOptions(const QString& path);
 
 }  // namespace mv

@@ -1,17 +1,17 @@
 #include <QApplication>
 #include <memory>
 
-#include "shell/start/close_on_signal.h"
-#include "shell/start/command_line.h"
-#include "shell/start/deferred_icon_style.h"
-#include "shell/window/main_window.h"
+#include "shell/files/single_instance.h"
 #include "shell/replay/recorder.h"
 #include "shell/replay/replay_runner.h"
 #include "shell/replay/run_stats.h"
 #include "shell/replay/screenshot.h"
-#include "shell/files/single_instance.h"
+#include "shell/start/close_on_signal.h"
+#include "shell/start/command_line.h"
+#include "shell/start/deferred_icon_style.h"
 #include "shell/start/toolkit_setup.h"
 #include "shell/start/window_system.h"
+#include "shell/window/main_window.h"
 
 int main(int argc, char* argv[]) {
   // The command line is read before any window system is needed: help, the version and every
@@ -42,6 +42,7 @@ int main(int argc, char* argv[]) {
   mv::CloseOnSignal closeOnSignal(&window);
   if (line.scale) window.SetScale(line.scale);
   window.show();
+  window.ShowHelpAtStart();
   const int status = QApplication::exec();
   // A file that could not be written leaves the old one whole, and the run says so by its status.
   return (recorder && !recorder->Ok()) || !window.SettingsSaved() ? mv::kStatusFailed : status;

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "shell/window/pixel_scale.h"
 #include "shell/files/settings.h"
+#include "shell/window/pixel_scale.h"
 
 namespace mv {
 
@@ -28,6 +28,10 @@ std::optional<int> Coordinate(const std::string& text) {
 }
 
 }  // namespace
+
+bool WindowSystemKnowsPlaces(const QString& platformName) {
+  return !platformName.startsWith(QLatin1String("wayland"));
+}
 
 int ReadScale(const QString& path) {
   const std::string text = FileAt(path).Get("VIEW", "SCALE", "", kValueRead);

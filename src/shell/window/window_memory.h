@@ -15,6 +15,11 @@ struct WindowMemory {
   std::optional<QPoint> position;  // the frame's top-left corner; none leaves LEFT and TOP alone
 };
 
+// False where the window system never tells a client where its window stands, nor lets it choose
+// (Wayland): a place there is neither remembered nor taken, and the one kept from another window
+// system stays for the next start there.
+bool WindowSystemKnowsPlaces(const QString& platformName);
+
 // The window's scale: 1 to 4; a missing or any other value gives 1.
 int ReadScale(const QString& path);
 
