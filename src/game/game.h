@@ -252,6 +252,10 @@ class Game {
   // The window has loaded: no game yet, nothing scored, and the first picture drawn.
   void Load();
   GamePhase Phase() const;
+  // The game has unloaded as its window closes: nothing changes it any more.
+  bool Closed() const { return Closing == 1; }
+  // Every block from now on comes from this seed instead of the tick: a recorded game.
+  void FixSeed(std::uint32_t seed) { FixedSeed = seed; }
   void NewGame();
   void ApplyPause();
   void EndGame();

@@ -11,6 +11,17 @@ namespace {
 constexpr i32 kFirstBreakFrame = sprite::kFirstCrumble;
 constexpr i32 kLastBreakFrame = sprite::kLastCrumble + 1;
 
+// Every slot's period at the start of a game, in milliseconds; the throw's is the drop interval.
+struct SlotPeriod {
+  int n;
+  i32 ms;
+};
+constexpr SlotPeriod kStartPeriods[] = {
+    {slot::kCursor, 80},     {slot::kPromote, 1},      {slot::kSlide, 30},
+    {slot::kErase, 120},     {slot::kPopups, 100},     {slot::kGauge, 100},
+    {slot::kIndicator, 100}, {slot::kPauseBlink, 500}, {slot::kOver, 100},
+};
+
 void DrawStartButton(Game& g, i32 image) {
   g.TransparentDraw(g.Picture3[panel::kControlBar], 33, 0, 85, 19, image, sprite::kLongButtonMask);
 }
@@ -140,11 +151,10 @@ void Game::NewGame() {
   DrawNextPanel();
   Refresh(Picture3[panel::kNext]);
 
-  static const i32 periods[kSlots + 1] = {0, 80, 1, 0, 30, 120, 100, 100, 100, 500, 100};
-  for (int n = 1; n <= kSlots; ++n) SlotInterval[n] = periods[n];
+  for (const SlotPeriod& p : kStartPeriods) SlotInterval[p.n] = p.ms;
   SlotInterval[slot::kThrow] = DropInterval;
   const i32 tick = Now();
-  for (int n : {1, 2, 8}) {
+  for (int n : {slot::kCursor, slot::kPromote, slot::kIndicator}) {
     SlotOn[n] = -1;
     SlotLast[n] = tick;
   }

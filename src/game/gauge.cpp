@@ -129,7 +129,7 @@ void DrawScanBand(Game& g) {
 }  // namespace
 
 void Game::StartGauge() {
-  if (RunNeed != 3) return;
+  if (RunNeed != kNormalNeed) return;
   for (int k = 0; k < kColours; ++k)
     if (Gauge[1][k] != 0) {
       ArmSlot(slot::kGauge);

@@ -30,21 +30,21 @@ void Game::Pass() {
 
 void Game::FireSlot(int n) {
   switch (n) {
-    case 1: Heartbeat(); break;
-    case 2: PromoteTick(); break;
-    case 3: ThrowTick(); break;
-    case 4: SlideTick(); break;
-    case 5: EraseTick(); break;
-    case 6: PopupTick(); break;
-    case 7: GaugeTick(); break;
-    case 8:
+    case slot::kCursor: Heartbeat(); break;
+    case slot::kPromote: PromoteTick(); break;
+    case slot::kThrow: ThrowTick(); break;
+    case slot::kSlide: SlideTick(); break;
+    case slot::kErase: EraseTick(); break;
+    case slot::kPopups: PopupTick(); break;
+    case slot::kGauge: GaugeTick(); break;
+    case slot::kIndicator:
       if (RunNeed == kBonusNeed)
         CountdownTick();
       else
         PowerIndicatorTick();
       break;
-    case 9: PauseBlinkTick(); break;
-    case 10: OverTick(); break;
+    case slot::kPauseBlink: PauseBlinkTick(); break;
+    case slot::kOver: OverTick(); break;
     default: break;
   }
 }
@@ -64,7 +64,8 @@ void Game::Heartbeat() {
 void Game::Tail() {
   if (Aborted == 1) {
     PlaySe(Sound::Click, SoundMode::Async);
-    TransparentDraw(Picture3[panel::kControlBar], 0, 0, 33, 19, 36, 68);
+    TransparentDraw(Picture3[panel::kControlBar], 0, 0, 33, 19, sprite::kQuitRaised,
+                    sprite::kButtonMask);
     Refresh(Picture3[panel::kControlBar]);
   }
   OverRow = 0;

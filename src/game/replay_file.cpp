@@ -11,14 +11,7 @@ namespace mv {
 
 namespace {
 
-const char* kMenuNames[kMenuItems] = {"STARTG", "PAUSEG", "STOPG", "QUIT", "SE", "VERSION"};
 const char* kMouseNames[] = {"down", "move", "up"};
-
-std::optional<MenuItem> MenuOfName(const std::string& name) {
-  for (int i = 0; i < kMenuItems; ++i)
-    if (name == kMenuNames[i]) return static_cast<MenuItem>(i);
-  return std::nullopt;
-}
 
 bool ParseNumber(const std::string& s, long long& v) {
   if (s.empty()) return false;
@@ -248,7 +241,8 @@ class Parser {
         const bool filled = it != r_.well.end() && it->second[c] != '.';
         if (filled && gap) {
           line_ = wellLines_[static_cast<size_t>(it - r_.well.begin())];
-          return Fail("broken stack: a block over an empty cell in column " + std::to_string(c + 1));
+          return Fail("broken stack: a block over an empty cell in column " +
+                      std::to_string(c + 1));
         }
         gap = gap || !filled;
       }
@@ -278,8 +272,6 @@ std::int32_t CellOfLetter(char c) {
     default: return -1;
   }
 }
-
-const char* MenuName(MenuItem item) { return kMenuNames[static_cast<int>(item)]; }
 
 const char* MouseName(MouseAction action) {
   return kMouseNames[static_cast<int>(action)];

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "game/menu_names.h"
 #include "game/platform.h"
 
 namespace mv {
@@ -76,7 +77,6 @@ bool IsOutputName(const std::string& name, const std::string& extension);
 
 // Cell code of a scenario letter, or -1.
 std::int32_t CellOfLetter(char c);
-const char* MenuName(MenuItem item);
 // "down", "move" or "up"; nothing for any other word.
 const char* MouseName(MouseAction action);
 std::optional<MouseAction> MouseOfName(const std::string& name);

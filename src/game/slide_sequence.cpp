@@ -31,16 +31,16 @@ void EdgePieces(bool left, int d, BlockPiece (&pieces)[2]) {
 // The arrow marks flash white on odd steps and cyan on even steps.
 int OverlayMask(i32 slideDir) {
   switch (slideDir) {
-    case -1: return 75;
-    case 1: return 77;
-    case -2: return 79;
-    default: return 81;
+    case -1: return sprite::kLeftOverlayMask;
+    case 1: return sprite::kRightOverlayMask;
+    case -2: return sprite::kDoubleLeftOverlayMask;
+    default: return sprite::kDoubleRightOverlayMask;
   }
 }
 
 void DrawArrowOverlay(Game& g, const BlockPiece& p, int y) {
   const int mask = OverlayMask(g.SlideDir);
-  const int image = g.SlideStep % 2 == 1 ? 63 : mask - 1;
+  const int image = g.SlideStep % 2 == 1 ? sprite::kWhiteInk : mask - 1;
   g.TransparentDraw(g.Picture1[layer::kBoard], p.dstX, y, p.width, kCell, image, mask, p.srcX, 0);
 }
 

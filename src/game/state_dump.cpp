@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "game/menu_names.h"
 #include "game/numeric_variables.h"
 
 namespace mv {
@@ -101,8 +102,6 @@ class Json {
   std::ostringstream out_;
   bool fresh_ = true;
 };
-
-const char* kMenuNames[kMenuItems] = {"STARTG", "PAUSEG", "STOPG", "QUIT", "SE", "VERSION"};
 
 }  // namespace
 
@@ -217,7 +216,7 @@ std::string DumpState(Game& g, const std::vector<SoundEvent>& sounds) {
   j.Key("menu");
   j.Open('{');
   for (int i = 0; i < kMenuItems; ++i) {
-    j.Key(kMenuNames[i]);
+    j.Key(MenuName(static_cast<MenuItem>(i)));
     j.Open('{');
     j.Key("enabled");
     j.Bool(g.MenuEnabled[i]);

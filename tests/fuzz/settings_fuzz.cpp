@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "shell/files/profile_file.h"
+#include "app/profile_file.h"
 
 namespace {
 

@@ -154,6 +154,7 @@ TEST(ReplayFile, RefusesBrokenFilesNamingTheLine) {
       {head + Repeated("@0 up B\n", kMaxReplayEvents + 1), static_cast<int>(kMaxReplayEvents + 2)},
       {"morvandelsik-replay 1\n@0 jump\n", 2},
       {"morvandelsik-replay 1\nwell 1 RRX....\n", 2},
+      {"morvandelsik-replay 1\nwell 11 RRRR...\n", 2},  // the wall row
       {"morvandelsik-replay 1\nwell 2 R......\nwell 1 .......\n", 2},
       {"morvandelsik-replay 1\n@10 menu STARTG\n@5 menu STOPG\n", 3},
       {"morvandelsik-replay 1\n@0 shot ../escape.png\n", 2},
@@ -182,6 +183,18 @@ TEST(ReplayFile, TakesEveryValuePlayCanReachAndAByteOrderMark) {
   std::istringstream in(text);
   ReplayError err;
   EXPECT_TRUE(ParseReplay(in, err)) << err.line << ": " << err.message;
+}
+
+// A file saved by an editor that ends its lines with CR LF reads as the same replay.
+TEST(ReplayFile, ReadsLinesEndedWithCarriageReturns) {
+  std::string crlf;
+  for (const char c : std::string(kExample))
+    crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  std::istringstream in(crlf), plain(kExample);
+  ReplayError err;
+  const auto r = ParseReplay(in, err);
+  ASSERT_TRUE(r) << err.line << ": " << err.message;
+  EXPECT_EQ(FormatReplay(*r), FormatReplay(*ParseReplay(plain, err)));
 }
 
 // Each variable at either end of its range, then a game with moves, throws, a pause and the bomb:

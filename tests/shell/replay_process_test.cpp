@@ -186,28 +186,38 @@ TEST_F(ReplayProcessTest, WhatIsNoFileIsRefusedAtOnceWithStatusTwo) {
 }
 
 // A picture or dump never goes through a link, into a FIFO or over a folder, and a file that
-// cannot be written leaves the old one whole: each ends the playback with status 1.
+// cannot be written leaves the old one whole: each ends the playback with status 1, as does an
+// output folder that cannot be made.
 TEST_F(ReplayProcessTest, OutputsThatCannotBeWrittenSafelyEndWithStatusOne) {
   Write("game.replay", kGame);
   Write("victim", "mine");
-  QDir(workDir.path()).mkdir("results");
   const struct {
     const char* what;
     std::function<void()> make;
+    const char* named;
   } cases[] = {
       {"link",
-       [&] { QFile::link(workDir.filePath("victim"), workDir.filePath("results/state.json")); }},
-      {"FIFO", [&] { mkfifo(QFile::encodeName(workDir.filePath("results/state.json")), 0600); }},
-      {"folder", [&] { QDir(workDir.path()).mkpath("results/state.json"); }},
+       [&] { QFile::link(workDir.filePath("victim"), workDir.filePath("results/state.json")); },
+       "state.json"},
+      {"FIFO", [&] { mkfifo(QFile::encodeName(workDir.filePath("results/state.json")), 0600); },
+       "state.json"},
+      {"folder", [&] { QDir(workDir.path()).mkpath("results/state.json"); }, "state.json"},
+      {"output folder that is a file",
+       [&] {
+         QDir(workDir.filePath("results")).removeRecursively();
+         Write("results", "a file");
+       },
+       "results"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    QFile::remove(workDir.filePath("results"));
     QDir(workDir.filePath("results")).removeRecursively();
     QDir(workDir.path()).mkdir("results");
     c.make();
     const Outcome run = Play({"game.replay", "--fast", "--out", "results"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(run.errors.contains("state.json")) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(c.named)) << run.errors.toStdString();
   }
   EXPECT_EQ(ReadAll(workDir.filePath("victim")), "mine");
 }

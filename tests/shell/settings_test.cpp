@@ -1,6 +1,4 @@
 // The settings file, read while the window loads and written when it unloads.
-#include "shell/files/settings.h"
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +6,7 @@
 #include <functional>
 
 #include "shell/file_size_limit.h"
+#include "shell/files/settings_file.h"
 #include "shell/window_fixture.h"
 
 namespace mv::test {
@@ -43,6 +42,9 @@ TEST_F(SettingsTest, StoredValuesAndHowTheyAreWrittenBack) {
       {"", "", true, 0, "[STATUS]\nSE=\n[RECORD]\nHISCORE=\n"},
       {"1", "1234567890", true, 123456789, "[STATUS]\nSE=1\n[RECORD]\nHISCORE=123456789\n"},
       {"1", "99999999", true, 99999999, "[STATUS]\nSE=1\n[RECORD]\nHISCORE=99999999\n"},
+      // Blanks a hand edit left before the number, in the file and within quotes.
+      {"1", " \t 750", true, 750, "[STATUS]\nSE=1\n[RECORD]\nHISCORE=750\n"},
+      {"1", "\"  750\"", true, 750, "[STATUS]\nSE=1\n[RECORD]\nHISCORE=  750\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("SE=") + c.se + " HISCORE=" + c.hiscore);

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "shell/files/settings.h"
+#include "shell/files/settings_file.h"
 #include "shell/sound/sound_player.h"
 
 namespace mv {

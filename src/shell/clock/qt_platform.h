@@ -9,8 +9,8 @@
 #include <QElapsedTimer>
 #include <functional>
 
+#include "app/key_table.h"
 #include "game/platform.h"
-#include "shell/input/key_table.h"
 
 namespace mv {
 

@@ -11,27 +11,15 @@
 #include <sstream>
 
 #include "game/scenario.h"
-#include "shell/files/atomic_save.h"
 #include "shell/clock/frame_pacing.h"
+#include "shell/files/atomic_save.h"
+#include "shell/files/settings_file.h"
+#include "shell/input/qt_keys.h"
 #include "shell/side_windows/version_dialog.h"
 
 namespace mv {
 
 namespace {
-
-// Whether tick a comes after tick b on a clock that wraps.
-bool After(std::uint32_t a, std::uint32_t b) {
-  return static_cast<std::int32_t>(a - b) > 0;
-}
-
-int QtKey(int vk) {
-  switch (vk) {
-    case VK_LEFT: return Qt::Key_Left;
-    case VK_RIGHT: return Qt::Key_Right;
-    case VK_SPACE: return Qt::Key_Space;
-    default: return Qt::Key_A + (vk - 'A');
-  }
-}
 
 bool IsPlayerInput(const QEvent* event) {
   switch (event->type()) {
@@ -58,22 +46,22 @@ bool Inside(const QObject* object, const QObject* window) {
 }  // namespace
 
 ReplayRunner::ReplayRunner(MainWindow& window, Replay replay, QString outDir)
-    : window_(window), replay_(std::move(replay)), outDir_(std::move(outDir)), now_(replay_.tick0) {
+    : window_(window), schedule_(std::move(replay)), outDir_(std::move(outDir)) {
   window_.platform().Follow(this);
   window_.driver().SetManual(true);
   window_.SetVersionBoxModeless(true);
-  PrepareGenerator(window_.game(), replay_);
-  ApplyRecordedSettings(window_.game(), replay_);
+  PrepareGenerator(window_.game(), schedule_.File());
+  ApplyRecordedSettings(window_.game(), schedule_.File());
   window_.onGameStart = [this] {
     // The scenario belongs to the first game of the file.
     if (scenarioApplied_) return;
     scenarioApplied_ = true;
-    ApplyScenario(window_.game(), replay_);
+    ApplyScenario(window_.game(), schedule_.File());
   };
   // Playback writes the settings only where the file closes the window, as closing it does.
   window_.SetWatchingRecording(true);
   connect(&window_, &MainWindow::SoundRequested, this, [this](Sound sound, SoundMode mode) {
-    sounds_.push_back({now_, sound, mode});
+    sounds_.push_back({schedule_.Now(), sound, mode});
   });
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, &ReplayRunner::Pace);
@@ -90,44 +78,30 @@ ReplayRunner::~ReplayRunner() {
 // game played with a sound device.
 void ReplayRunner::Play(Sound sound, SoundMode mode) {
   if (realTime_) window_.sound().Play(sound, mode);
-  if (mode == SoundMode::Sync) now_ += HoldOf(sound);
+  if (mode == SoundMode::Sync) schedule_.Hold(HoldOf(sound));
 }
 
 std::uint32_t ReplayRunner::HoldOf(Sound sound) const {
-  const auto recorded = replay_.holds.find(sound);
-  return recorded != replay_.holds.end() ? recorded->second : window_.sound().LengthMs(sound);
+  const auto recorded = schedule_.RecordedHold(sound);
+  return recorded ? *recorded : window_.sound().LengthMs(sound);
 }
 
-std::optional<std::uint32_t> ReplayRunner::PassDue() {
+std::optional<std::uint32_t> ReplayRunner::PassIn() {
   if (window_.driver().Suspended()) return std::nullopt;
-  const auto due = window_.game().DueIn();
-  if (!due) return std::nullopt;
-  return now_ + *due;
-}
-
-std::optional<std::uint32_t> ReplayRunner::PassBefore(std::uint32_t at) {
-  const auto due = PassDue();
-  if (due && !After(*due, at)) return due;
-  return std::nullopt;
+  return window_.game().DueIn();
 }
 
 bool ReplayRunner::Done() {
-  return next_ >= replay_.events.size() || window_.game().Closing == 1;
+  return schedule_.Finished() || window_.game().Closed();
 }
 
 bool ReplayRunner::Step() {
   if (Done()) return false;
-  const ReplayEvent& e = replay_.events[next_];
-  const std::uint32_t at = replay_.tick0 + e.time;
-  if (const auto due = PassBefore(at)) {
-    now_ = *due;
+  const ReplaySchedule::Step step = schedule_.Next(PassIn());
+  if (step.event)
+    Apply(*step.event);
+  else
     window_.driver().Poke();
-    return true;
-  }
-  // A synchronous sound may have carried the clock past the event; it never goes back.
-  if (After(at, now_)) now_ = at;
-  ++next_;
-  Apply(e);
   return true;
 }
 
@@ -164,13 +138,10 @@ void ReplayRunner::Apply(const ReplayEvent& e) {
       if (box) box->accept();
       break;
     case Kind::End: window_.close(); break;
-    case Kind::Skip: {
-      // The passes that fell due within the span are left out, as the live clock left them.
-      const std::uint32_t to = replay_.tick0 + e.time + e.span;
-      if (After(to, now_)) now_ = to;
+    case Kind::Skip:
+      schedule_.Skip(e);
       window_.driver().Poke();
       break;
-    }
   }
 }
 
@@ -219,10 +190,9 @@ void ReplayRunner::StartRealTime() {
 // frame that holds the following one.
 void ReplayRunner::Pace() {
   while (!Done()) {
-    const std::uint32_t eventAt = replay_.tick0 + replay_.events[next_].time;
-    const std::uint32_t next = PassBefore(eventAt).value_or(eventAt);
+    const std::uint32_t next = schedule_.NextAt(PassIn());
     const std::int64_t wait =
-        FrameEnd(static_cast<std::int32_t>(next - replay_.tick0)) - wall_.elapsed();
+        FrameEnd(static_cast<std::int32_t>(next - schedule_.File().tick0)) - wall_.elapsed();
     if (wait > 0) {
       timer_.start(static_cast<int>(wait));
       return;
@@ -285,8 +255,9 @@ int PlayReplayFile(const QString& path, bool fast, const QString& outDir, int sc
     return 2;
   }
   if (!QDir().mkpath(outDir)) {
+    // Like any output that cannot be written, and unlike a replay that cannot be read.
     std::fprintf(stderr, "morvandelsik: cannot make the folder %s\n", qPrintable(outDir));
-    return 2;
+    return 1;
   }
   // Nothing is heard on the virtual clock; the sounds are only measured.
   if (fast) qputenv("SDL_AUDIODRIVER", "dummy");

@@ -1,10 +1,6 @@
 // Plays a replay file into the main window: every input through the window's own entry points,
-// at its moment on the game's clock, with the pictures and dumps the file asks for.
-//
-// At each event's moment every pass due up to and including it runs first (each at the tick it is
-// due), then the clock stands at the event's moment and the event is handled as the window handles
-// a live one; the passes that the event makes due at once follow. A live game is driven the same
-// way, so a recording plays back exactly.
+// at the moment its schedule gives it on the game's clock, with the pictures and dumps the file
+// asks for.
 #pragma once
 
 #include <QElapsedTimer>
@@ -15,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/replay_file.h"
+#include "app/replay_schedule.h"
 #include "game/state_dump.h"
 #include "shell/window/main_window.h"
 
@@ -51,12 +47,11 @@ class ReplayRunner : public QObject, private Timeline {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  std::optional<std::uint32_t> PassDue();
-  // The tick of the pass that comes before the event at `at`, if one does.
-  std::optional<std::uint32_t> PassBefore(std::uint32_t at);
+  // How long until the game's next pass; none while no pass is due or the loop is suspended.
+  std::optional<std::uint32_t> PassIn();
   // How long a synchronous sound holds the game: as long as it did where the file was recorded.
   std::uint32_t HoldOf(Sound sound) const;
-  std::uint32_t Now() override { return now_; }
+  std::uint32_t Now() override { return schedule_.Now(); }
   void Play(Sound sound, SoundMode mode) override;
   void Apply(const ReplayEvent& e);
   void SendKey(QObject* target, int vk);
@@ -67,10 +62,8 @@ class ReplayRunner : public QObject, private Timeline {
   void Pace();
 
   MainWindow& window_;
-  Replay replay_;
+  ReplaySchedule schedule_;
   QString outDir_;
-  std::uint32_t now_;
-  std::size_t next_ = 0;
   bool scenarioApplied_ = false;
   bool realTime_ = false;
   int status_ = 0;
@@ -80,7 +73,8 @@ class ReplayRunner : public QObject, private Timeline {
 };
 
 // The --play command: reads the file, plays it and returns the program's exit status: 0 when the
-// file was played to its end, 2 when it cannot be read or parsed (the message names the line).
+// file was played to its end, 1 when an output (the --out folder, a picture, a dump, the settings)
+// cannot be written, 2 when it cannot be read or parsed (the message names the line).
 int PlayReplayFile(const QString& path, bool fast, const QString& outDir, int scale = 0);
 
 }  // namespace mv

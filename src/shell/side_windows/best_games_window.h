@@ -2,7 +2,7 @@
 // highlighted. It does not hold the game: play goes on while it is open.
 #pragma once
 
-#include "shell/files/best_games.h"
+#include "app/best_games.h"
 #include "shell/side_windows/side_window.h"
 
 class QTableWidget;

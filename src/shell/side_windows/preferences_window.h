@@ -2,7 +2,7 @@
 // start, and symbols on the block colours. A change takes effect at once and is kept at exit.
 #pragma once
 
-#include "shell/files/player_options.h"
+#include "app/player_options.h"
 #include "shell/side_windows/side_window.h"
 
 class QCheckBox;

@@ -3,8 +3,8 @@
 #include <QCommandLineParser>
 #include <cstdio>
 
+#include "app/scale_choice.h"
 #include "shell/side_windows/help_text.h"
-#include "shell/window/pixel_scale.h"
 
 namespace mv {
 

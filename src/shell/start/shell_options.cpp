@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 
 #include "shell/files/file_log.h"
-#include "shell/files/settings.h"
+#include "shell/files/settings_file.h"
 
 namespace mv {
 

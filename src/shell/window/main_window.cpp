@@ -15,6 +15,7 @@
 #include <cstdio>
 
 #include "shell/files/sprite_loader.h"
+#include "shell/input/qt_keys.h"
 #include "shell/input/shortcuts.h"
 #include "shell/side_windows/best_games_window.h"
 #include "shell/side_windows/game_keys.h"
@@ -43,6 +44,12 @@ ReplayEvent Input(ReplayEvent::Kind kind, int vk = 0) {
   e.kind = kind;
   e.vk = vk;
   return e;
+}
+
+LocalTime LocalTimeOf(const QDateTime& time) {
+  const QDate d = time.date();
+  const QTime t = time.time();
+  return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
 }
 
 }  // namespace
@@ -76,7 +83,7 @@ MainWindow::MainWindow(const ShellOptions& options)
   Load(options);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   setFocusPolicy(Qt::StrongFocus);
-  FitScale(ReadScale(settings_.readPath));
+  FitScale(ReadScale(StoredSettings()));
 }
 
 MainWindow::~MainWindow() = default;
@@ -87,13 +94,14 @@ void MainWindow::Load(const ShellOptions& options) {
   appDir_ = options.appDir.endsWith('/') ? options.appDir : options.appDir + '/';
   settings_ = LocateSettings(options.appDir, options.configDir);
   if (!options.settingsOut.isEmpty()) settings_.writePath = options.settingsOut;
-  ReadSettings(game_, settings_.readPath);
-  best_ = ReadBestGames(settings_.readPath);
+  const ProfileFile stored = StoredSettings();
+  ReadSettings(game_, stored);
+  best_ = BestGames::Read(stored);
   savedHighScore_ = game_.HighScore;
   ApplySeFlag(game_);
   if (WindowSystemKnowsPlaces(QGuiApplication::platformName()))
-    savedPosition_ = ReadPosition(settings_.readPath);
-  options_ = ReadPlayerOptions(settings_.readPath);
+    if (const auto at = ReadPosition(stored)) savedPosition_ = QPoint(at->x, at->y);
+  options_ = ReadOptions(stored);
   symbols_.Show(game_, options_.colourSymbols.value_or(false));
   // Reads the colour depth through the platform and leaves the game idle.
   game_.Load();
@@ -102,6 +110,16 @@ void MainWindow::Load(const ShellOptions& options) {
   // The first sound comes only with a player's action, long after the window shows: the sounds
   // are decoded once it has, and a sound asked for earlier decodes them itself.
   AfterFirstPaint(view_, [this] { player_.DecodeAll(); });
+}
+
+ProfileFile MainWindow::StoredSettings() const {
+  SettingsFile store(settings_);
+  return ReadProfile(store);
+}
+
+bool MainWindow::SaveSettings() {
+  SettingsFile store(settings_);
+  return WriteSettings(store, game_, Memory(), &best_, options_);
 }
 
 // A synchronous sound holds the game for its length, and the game clock moves on by exactly that
@@ -126,7 +144,7 @@ void MainWindow::RefreshClient(int x, int y, int w, int h) {
 void MainWindow::Unload() {
   if (unloaded_) return;
   unloaded_ = true;
-  settingsSaved_ = WriteSettings(game_, settings_, Memory(), &best_, options_);
+  settingsSaved_ = SaveSettings();
   game_.Unload();
   driver_.Suspend(true);
 }
@@ -139,7 +157,7 @@ void MainWindow::GameEnded() {
   const bool entered = RecordGame();
   if (!entered && game_.HighScore == savedHighScore_) return;
   savedHighScore_ = game_.HighScore;
-  settingsSaved_ = WriteSettings(game_, settings_, Memory(), &best_, options_);
+  settingsSaved_ = SaveSettings();
 }
 
 void MainWindow::SetScale(int scale) {
@@ -159,7 +177,8 @@ void MainWindow::ChooseScale(int scale) {
 int MainWindow::FitScale(int wanted) {
   adjustSize();
   const QSize chrome = size() - view_->size() + FrameExtra();
-  const int scale = FittingScale(wanted, view_->Picture().size(), chrome, Placed().area.size());
+  const int scale = FittingScale(wanted, SizeOf(view_->Picture().size()), SizeOf(chrome),
+                                 SizeOf(Placed().area.size()));
   view_->SetScale(scale);
   Place();
   return scale;
@@ -207,7 +226,7 @@ bool MainWindow::MovedByPlayer() const {
 WindowMemory MainWindow::Memory() const {
   WindowMemory memory{chosenScale_, std::nullopt};
   if (!WindowSystemKnowsPlaces(QGuiApplication::platformName())) return memory;
-  if (savedPosition_ || MovedByPlayer()) memory.position = pos();
+  if (savedPosition_ || MovedByPlayer()) memory.position = ScreenPoint{pos().x(), pos().y()};
   return memory;
 }
 
@@ -275,7 +294,7 @@ void MainWindow::ShowVersion() {
   if (freeze) driver_.Suspend(true);
   auto* box = new VersionDialog(this, [this] {
     driver_.BeforeEvent();
-    Notify(Input(ReplayEvent::Kind::DialogKey, KeyTable::VirtualKey(VersionDialog::kHiddenKey)));
+    Notify(Input(ReplayEvent::Kind::DialogKey, VirtualKey(VersionDialog::kHiddenKey)));
     game_.HiddenKey();
   });
   box->setAttribute(Qt::WA_DeleteOnClose);
@@ -377,7 +396,7 @@ void MainWindow::OnPanelMouse(MouseAction action, int panel, int x, int y) {
 }
 
 bool MainWindow::HandleKey(QKeyEvent* event, bool down) {
-  const int vk = KeyTable::VirtualKey(event->key());
+  const int vk = VirtualKey(event->key());
   if (vk < 0 || event->isAutoRepeat()) return false;
   KeyInput(vk, KeySource::Keyboard, down);
   return true;
@@ -420,7 +439,7 @@ void MainWindow::GamepadStart() {
 bool MainWindow::RecordGame() {
   BestGame entry;
   entry.score = game_.Score;
-  entry.when = BestGames::When(QDateTime::currentDateTime());
+  entry.when = BestGames::When(LocalTimeOf(QDateTime::currentDateTime()));
   entry.level = game_.PowerPeak;
   if (best_.Add(entry) < 0) return false;
   // The player learns at once that the game made the table, its line highlighted, beside the well.

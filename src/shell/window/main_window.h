@@ -8,12 +8,13 @@
 #include <functional>
 #include <optional>
 
+#include "app/best_games.h"
+#include "app/settings.h"
 #include "game/game.h"
 #include "game/replay_file.h"
 #include "shell/clock/loop_driver.h"
 #include "shell/clock/qt_platform.h"
-#include "shell/files/best_games.h"
-#include "shell/files/settings.h"
+#include "shell/files/settings_file.h"
 #include "shell/input/gamepad.h"
 #include "shell/sound/sound_player.h"
 #include "shell/start/shell_options.h"
@@ -124,6 +125,8 @@ class MainWindow : public QMainWindow, private QtPlatform::Listener {
   void Place();
   bool MovedByPlayer() const;
   WindowMemory Memory() const;
+  ProfileFile StoredSettings() const;
+  bool SaveSettings();
   void OnPanelMouse(MouseAction action, int panel, int x, int y);
   // A key the game polls; false for any other key, and for auto-repeats.
   bool HandleKey(QKeyEvent* event, bool down);

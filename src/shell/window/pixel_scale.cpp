@@ -24,27 +24,6 @@ int CeilDiv(qreal a, int b) {
 
 }  // namespace
 
-std::optional<int> ScaleFromText(std::string_view text) {
-  if (text.empty() || text.size() > 2) return std::nullopt;
-  int value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  if (value < kMinScale || value > kMaxScale) return std::nullopt;
-  return value;
-}
-
-int FittingScale(int wanted, QSize picture, QSize chrome, QSize available) {
-  const auto fits = [&](int scale) {
-    const QSize window = picture * scale + chrome;
-    return window.width() <= available.width() && window.height() <= available.height();
-  };
-  int scale = std::clamp(wanted, kMinScale, kMaxScale);
-  while (scale > kMinScale && !fits(scale)) --scale;
-  return scale;
-}
-
 PixelFit FitPixels(QSize picture, QSize logical, qreal ratio) {
   const int w = DevicePixels(logical.width(), ratio);
   const int h = DevicePixels(logical.height(), ratio);

@@ -5,20 +5,14 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <optional>
-#include <string_view>
+
+#include "app/scale_choice.h"
 
 namespace mv {
 
-constexpr int kMinScale = 1;
-constexpr int kMaxScale = 4;
-
-// A scale as a player writes it: a whole number from 1 to 4, nothing else.
-std::optional<int> ScaleFromText(std::string_view text);
-
-// The largest scale, up to `wanted`, at which the picture with `chrome` around it (menu bar, frame)
-// fits the screen's available area; never below the smallest scale, even where that does not fit.
-int FittingScale(int wanted, QSize picture, QSize chrome, QSize available);
+inline PixelSize SizeOf(QSize size) {
+  return {size.width(), size.height()};
+}
 
 // Where the picture stands on a widget whose device pixels are `ratio` times its logical ones.
 struct PixelFit {

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "shell/files/profile_file.h"
+#include "app/profile_file.h"
 
 namespace mv {
 

@@ -1,4 +1,4 @@
-#include "shell/files/player_options.h"
+#include "app/player_options.h"
 
 namespace mv {
 

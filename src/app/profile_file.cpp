@@ -1,4 +1,4 @@
-#include "shell/files/profile_file.h"
+#include "app/profile_file.h"
 
 #include <algorithm>
 

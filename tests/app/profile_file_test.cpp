@@ -1,6 +1,6 @@
 // The profile-file text: reads cut to the buffer, names matched whatever their case, and writes
 // that change one line and keep the rest.
-#include "shell/files/profile_file.h"
+#include "app/profile_file.h"
 
 #include <gtest/gtest.h>
 

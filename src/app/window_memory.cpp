@@ -1,9 +1,8 @@
-#include "shell/window/window_memory.h"
+#include "app/window_memory.h"
 
 #include <charconv>
 
-#include "shell/files/settings.h"
-#include "shell/window/pixel_scale.h"
+#include "app/scale_choice.h"
 
 namespace mv {
 
@@ -13,10 +12,6 @@ namespace {
 constexpr std::size_t kValueRead = 16;
 // Farther than any desktop reaches; a larger value is a damaged file, not a position.
 constexpr int kFarthest = 100000;
-
-ProfileFile FileAt(const QString& path) {
-  return ProfileFile(SettingsText(path).value_or(std::string()));
-}
 
 std::optional<int> Coordinate(const std::string& text) {
   int value = 0;
@@ -29,29 +24,24 @@ std::optional<int> Coordinate(const std::string& text) {
 
 }  // namespace
 
-bool WindowSystemKnowsPlaces(const QString& platformName) {
-  return !platformName.startsWith(QLatin1String("wayland"));
-}
-
-int ReadScale(const QString& path) {
-  const std::string text = FileAt(path).Get("VIEW", "SCALE", "", kValueRead);
+int ReadScale(const ProfileFile& file) {
+  const std::string text = file.Get("VIEW", "SCALE", "", kValueRead);
   return ScaleFromText(text).value_or(kMinScale);
 }
 
-std::optional<QPoint> ReadPosition(const QString& path) {
-  const ProfileFile file = FileAt(path);
+std::optional<ScreenPoint> ReadPosition(const ProfileFile& file) {
   const auto left = Coordinate(file.Get("VIEW", "LEFT", "", kValueRead));
   const auto top = Coordinate(file.Get("VIEW", "TOP", "", kValueRead));
   if (!left || !top) return std::nullopt;
-  return QPoint(*left, *top);
+  return ScreenPoint{*left, *top};
 }
 
 void Remember(ProfileFile& file, const WindowMemory& memory) {
   if (memory.scale >= kMinScale && memory.scale <= kMaxScale)
     file.Set("VIEW", "SCALE", std::to_string(memory.scale));
   if (!memory.position) return;
-  file.Set("VIEW", "LEFT", std::to_string(memory.position->x()));
-  file.Set("VIEW", "TOP", std::to_string(memory.position->y()));
+  file.Set("VIEW", "LEFT", std::to_string(memory.position->x));
+  file.Set("VIEW", "TOP", std::to_string(memory.position->y));
 }
 
 }  // namespace mv

@@ -1,7 +1,6 @@
-// Which keys are down, kept from Qt's key events and the gamepad so the game can poll them.
+// Which keys are down, kept from the keyboard and the gamepad so the game can poll them.
 #pragma once
 
-#include <QKeyEvent>
 #include <array>
 #include <cstdint>
 
@@ -13,15 +12,12 @@ enum class KeySource : std::uint8_t { Keyboard = 1, Gamepad = 2 };
 
 class KeyTable {
  public:
-  // Returns whether the event named a key the game knows; auto-repeats are ignored.
-  bool Handle(const QKeyEvent& event, bool down);
   std::int16_t State(int vk) const { return Valid(vk) && down_[vk] != 0 ? -32768 : 0; }
   void Set(int vk, bool down) { Set(vk, KeySource::Keyboard, down); }
   // Returns whether the key as the game sees it went down or up.
   bool Set(int vk, KeySource source, bool down);
   // Losing focus releases every key, so nothing stays stuck after switching windows.
   void ReleaseAll() { down_.fill(0); }
-  static int VirtualKey(int qtKey);
 
  private:
   static bool Valid(int vk) { return vk >= 0 && vk < 256; }

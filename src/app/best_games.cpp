@@ -1,16 +1,17 @@
-#include "shell/files/best_games.h"
+#include "app/best_games.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
+#include <string_view>
 
-#include "shell/files/profile_file.h"
+#include "app/profile_file.h"
 
 namespace mv {
 
 namespace {
 
 const char* const kSection = "BEST";
-const QString kWhenFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 // The longest line a rank can hold, with room to spare for blanks a hand edit leaves.
 constexpr std::size_t kLineRead = 80;
 // The score cap of the rules has eight digits, the power level one.
@@ -35,10 +36,37 @@ bool Number(const std::string& text, int max, int& value) {
   return value <= max;
 }
 
+int DaysIn(int year, int month) {
+  constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+// "yyyy-MM-dd HH:mm:ss" naming a day of the calendar and a time of that day.
+bool ValidWhen(const std::string& text) {
+  constexpr std::string_view kShape = "dddd-dd-dd dd:dd:dd";
+  if (text.size() != kShape.size()) return false;
+  for (std::size_t i = 0; i < kShape.size(); ++i) {
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    if (kShape[i] == 'd' ? !digit : text[i] != kShape[i]) return false;
+  }
+  const auto field = [&](std::size_t at, std::size_t width) {
+    int value = 0;
+    std::from_chars(text.data() + at, text.data() + at + width, value);
+    return value;
+  };
+  const int year = field(0, 4), month = field(5, 2), day = field(8, 2);
+  if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysIn(year, month)) return false;
+  return field(11, 2) < 24 && field(14, 2) < 60 && field(17, 2) < 60;
+}
+
 }  // namespace
 
-std::string BestGames::When(const QDateTime& time) {
-  return time.toString(kWhenFormat).toStdString();
+std::string BestGames::When(const LocalTime& t) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                t.minute, t.second);
+  return text;
 }
 
 std::string BestGames::Format(const BestGame& game) {
@@ -53,7 +81,7 @@ bool BestGames::Parse(const std::string& text, BestGame& game) {
   g.when = Trim(text.substr(first + 1, second - first - 1));
   if (!Number(Trim(text.substr(0, first)), kMaxScore, g.score) || g.score == 0) return false;
   if (!Number(Trim(text.substr(second + 1)), kMaxLevel, g.level)) return false;
-  if (!QDateTime::fromString(QString::fromStdString(g.when), kWhenFormat).isValid()) return false;
+  if (!ValidWhen(g.when)) return false;
   game = g;
   return true;
 }

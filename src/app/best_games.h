@@ -2,13 +2,22 @@
 // lives in the program's own section of the settings file, one line a rank.
 #pragma once
 
-#include <QDateTime>
 #include <string>
 #include <vector>
 
 namespace mv {
 
 class ProfileFile;
+
+// A local date and time, as the shell's clock gives it.
+struct LocalTime {
+  int year = 0;
+  int month = 0;  // 1 to 12
+  int day = 0;    // 1 to 31
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
 
 struct BestGame {
   int score = 0;
@@ -38,7 +47,7 @@ class BestGames {
   // "12345,2026-12-13 05:31:50,3", and back; false for a line that is not one.
   static std::string Format(const BestGame& game);
   // The local date and time as a line holds it.
-  static std::string When(const QDateTime& time);
+  static std::string When(const LocalTime& time);
   static bool Parse(const std::string& text, BestGame& game);
 
  private:
