@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "shell/input/key_table.h"
+#include "shell/input/qt_keys.h"
 #include "shell/input/shortcuts.h"
 #include "shell/side_windows/side_window.h"
 
@@ -19,9 +19,9 @@ bool GameKeys::ForTheGame(const QKeyEvent& event) {
   if (event.key() == Qt::Key_F1) return true;
   if (ShortcutOf(event.key(), event.modifiers()) != Shortcut::None) return true;
   // A key let go always reaches the game, whatever was held with it: it may hold the key.
-  if (event.type() == QEvent::KeyRelease) return KeyTable::VirtualKey(event.key()) >= 0;
+  if (event.type() == QEvent::KeyRelease) return VirtualKey(event.key()) >= 0;
   const auto held = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-  return !(event.modifiers() & held) && KeyTable::VirtualKey(event.key()) >= 0;
+  return !(event.modifiers() & held) && VirtualKey(event.key()) >= 0;
 }
 
 bool GameKeys::InSideWindow(QObject* watched) const {
