@@ -62,8 +62,6 @@ void RedrawBlocksShown(Game& g) {
   for (i32 c = 1; c <= kCols; ++c)
     for (i32 r = 1; r <= kRows; ++r)
       if (g.Board[r][c] < sprite::kFirstCursor && g.EraseMark[r][c] == 0) g.DrawBoardCell(r, c);
-  g.DrawNextPanel();
-  g.Refresh(g.Picture3[panel::kNext]);
   g.ComposeView();
 }
 

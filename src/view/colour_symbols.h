@@ -32,8 +32,9 @@ void MarkBlock(Surface& block, int colour);
 class ColourSymbols {
  public:
   bool On() const { return on_; }
-  // Puts the symbols on or takes them off, and shows the change in a game in play: the blocks at
-  // rest in the well and the waiting block. Cells that an animation owns take it at its next step.
+  // Puts the symbols on or takes them off, and shows the change in a game in play on the blocks at
+  // rest in the well. The next panel, the gauge and the cells that an animation owns take it when
+  // they are next drawn: the next panel's picture depends on where its promotion stands.
   void Show(Game& game, bool on);
 
  private:
