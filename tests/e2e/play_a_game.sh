@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The real program under Xvfb, played with real key events: the keyboard opens the game menu and
+# The real program under Xvfb, played with real key events: a new player's first start shows the
+# help beside the game without taking its keys; the keyboard opens the game menu and
 # starts a game, the cursor moves and a block is thrown; the picture on the screen shows the cursor
 # column and the landed block; the menu stops the game and quits, and the settings file is written.
 #   play_a_game.sh PROGRAM
@@ -55,10 +56,17 @@ xdotool windowfocus --sync "$wid"
 has_focus() { [ "$(xdotool getwindowfocus)" = "$wid" ]; }
 wait_for has_focus
 
-# The open menu is a window of its own, beside the game's (the well view has a window inside it).
+# A new player is greeted with the help, beside the game; the keys stay with the game.
+help_shown() { xdotool search --onlyvisible --name '^How to play Morvandelsik$' >/dev/null; }
+wait_for help_shown
+has_focus || fail "the help took the focus from the game"
+
+# The open menu is a window of its own, beside the game's and the help's (the well view has a
+# window inside it).
 windows() { xdotool search --maxdepth 1 --onlyvisible --class morvandelsik | wc -l; }
-menu_open() { [ "$(windows)" -ge 2 ]; }
-menu_closed() { [ "$(windows)" -le 1 ]; }
+resting=$(windows)
+menu_open() { [ "$(windows)" -gt "$resting" ]; }
+menu_closed() { [ "$(windows)" -le "$resting" ]; }
 
 # Opens the game menu with its access key, then chooses an item by its own.
 menu() {

@@ -14,7 +14,8 @@ namespace mv {
 
 namespace {
 constexpr QSize kSize(460, 520);
-constexpr int kNarrowest = 300;
+// Narrow enough to stand beside the game on a screen 640 pixels wide.
+constexpr int kNarrowest = 200;
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* owner, bool atStart) : SideWindow(owner) {
