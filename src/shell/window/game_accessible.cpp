@@ -3,8 +3,6 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QWindow>
-#include <array>
-#include <memory>
 #include <vector>
 
 #include "shell/window/client_view.h"
@@ -29,7 +27,8 @@ void Tell(QAccessibleEvent& event) {
 enum class Part { Score, Crown, Next, Well, Gauge, Power, Quit, Start, Pause, Phase };
 constexpr int kParts = 10;
 
-// Where each part stands: its panel, and for the buttons of the control bar their zone.
+// Where each part stands: its panel, and for the buttons of the control bar the zone a click
+// answers in (x 0 to 32 quit or stop, 33 to 117 start, 118 to 150 pause).
 struct Zone {
   int panel;
   int x = 0;
