@@ -31,13 +31,14 @@ void ApplySeFlag(Game& game) {
 }
 
 bool WriteSettings(SettingsStore& store, const Game& game, const WindowMemory& window,
-                   const BestGames* best) {
+                   const BestGames* best, const PlayerOptions& chosen) {
   const auto text = store.ReadBeforeWrite();
   if (!text) return false;
   ProfileFile file(*text);
   file.Set("STATUS", "SE", UpToZero(game.SeFlag));
   file.Set("RECORD", "HISCORE", UpToZero(game.HighScore));
   Remember(file, window);
+  WriteOptions(file, chosen);
   if (best && best->Changed()) best->Write(file);
   return store.Write(file.Text());
 }

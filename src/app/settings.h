@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/best_games.h"
+#include "app/player_options.h"
 #include "app/profile_file.h"
 #include "app/settings_store.h"
 #include "app/window_memory.h"
@@ -21,11 +22,11 @@ void ReadSettings(Game& game, const ProfileFile& file);
 // The check mark of SE from SeFlag: 0 clears it, 1 sets it, anything else leaves it as it is.
 void ApplySeFlag(Game& game);
 
-// SE, then HISCORE, each as its text stands, then what the window remembers of itself, then the
-// table of best games when a game entered it (a table edited by hand stays as it is until then);
-// every other line of the text stays as it was. A text that cannot be read is left as it is. The
-// result is false when nothing was saved.
+// SE, then HISCORE, each as its text stands, then what the window remembers of itself and what the
+// player chose in the preferences, then the table of best games when a game entered it (a table
+// edited by hand stays as it is until then); every other line of the text stays as it was. A text
+// that cannot be read is left as it is. The result is false when nothing was saved.
 bool WriteSettings(SettingsStore& store, const Game& game, const WindowMemory& window = {},
-                   const BestGames* best = nullptr);
+                   const BestGames* best = nullptr, const PlayerOptions& chosen = {});
 
 }  // namespace mv

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# The real program under Xvfb, played with real key events: the keyboard opens the game menu and
-# starts a game, the cursor moves and a block is thrown; the picture on the screen shows the cursor
+# The real program under Xvfb, played with real key events: a new player's first start shows the
+# help beside the game without taking its keys; the keyboard opens the game menu and starts a game, the cursor moves and a block is thrown; the picture on the screen shows the cursor
 # moved and a block landed; the menu stops the game and quits, and the settings file is written.
 #   play_a_game.sh PROGRAM
 set -euo pipefail
 
 source "$(dirname "$0")/lib/x_game.sh"
 start_program
+
+# A new player is greeted with the help, beside the game; the keys stay with the game.
+help_shown() { xdotool search --onlyvisible --name '^How to play Morvandelsik$' >/dev/null; }
+wait_for help_shown
+has_focus || fail "the help took the focus from the game"
 
 # The client area as text, one pixel a line: "x,y: (r,g,b) ...".
 capture() {

@@ -54,6 +54,22 @@ TEST_F(BestGamesWindowTest, EndedGamesEnterTheTableWrittenAtExit) {
   EXPECT_TRUE(ReadAll(AppIni()).contains("\n; mine\n")) << "other lines stay";
 }
 
+// A game that made the table says so as it ends: the table stands beside the well, its line
+// highlighted, and the keys stay with the game.
+TEST_F(BestGamesWindowTest, AGameThatEntersShowsTheTableBesideTheGame) {
+  Open();
+  QApplication::setActiveWindow(window.get());
+  PlayFor(0, 0);
+  EXPECT_EQ(window->BestGamesBox(), nullptr) << "a game without points enters nothing";
+  PlayFor(900, 1);
+  BestGamesWindow* box = window->BestGamesBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(QApplication::activeWindow(), window.get());
+  EXPECT_FALSE(box->frameGeometry().intersects(window->frameGeometry()));
+  EXPECT_TRUE(box->Table()->item(0, 1)->font().bold());
+}
+
 TEST_F(BestGamesWindowTest, CtrlHShowsTheTableWithTheNewEntryHighlighted) {
   Open();
   PlayFor(800, 2);

@@ -2,10 +2,12 @@
 // button close it, and it and the command line's help tell what a player needs.
 #include "shell/side_windows/help_window.h"
 
+#include <QCheckBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTextBrowser>
 
+#include "shell/side_windows/best_games_window.h"
 #include "shell/window_fixture.h"
 
 namespace mv::test {
@@ -18,6 +20,11 @@ class HelpWindowTest : public WindowTest {
   HelpWindow* PressF1() {
     QTest::keyClick(window.get(), Qt::Key_F1);
     return window->Help();
+  }
+  // As a click on the window would make it the active one.
+  static void Activate(QWidget* w) {
+    QApplication::setActiveWindow(w);
+    ASSERT_EQ(QApplication::activeWindow(), w);
   }
   // A closed window is deleted once the event loop gets to it.
   bool Closed() {
@@ -51,6 +58,62 @@ TEST_F(HelpWindowTest, OpensBesideARunningGameWithoutHoldingIt) {
   EXPECT_NE(game().SlotLast[slot::kCursor], cursorBefore);
   EXPECT_EQ(game().Paused, 0);
   EXPECT_EQ(PressF1(), help) << "F1 again brings the same window forward";
+}
+
+// The game keeps the focus when the help opens; and a player who clicked into the help still plays
+// with the game's keys, while Escape stays the help's.
+TEST_F(HelpWindowTest, TheGameKeepsItsKeysBesideAnActiveHelp) {
+  Activate(window.get());
+  window->Command(MenuItem::STARTG);
+  Advance(1000);
+  HelpWindow* help = PressF1();
+  EXPECT_EQ(QApplication::activeWindow(), window.get()) << "opening the help takes no focus";
+
+  Activate(help);
+  QWidget* reading = help->Text();
+  QTest::keyPress(reading, Qt::Key_Left);
+  EXPECT_NE(window->platform().keys.State(VK_LEFT), 0);
+  QTest::keyRelease(reading, Qt::Key_Left);
+  EXPECT_EQ(window->platform().keys.State(VK_LEFT), 0);
+  QTest::keyPress(reading, Qt::Key_Right);
+  Activate(window.get());
+  EXPECT_EQ(window->platform().keys.State(VK_RIGHT), 0)
+      << "a key let go in another window never reaches us: leaving the help forgets it";
+
+  Activate(help);
+  QTest::keyClick(reading, Qt::Key_P);
+  EXPECT_EQ(game().Paused, 1) << "P pauses the game from the help";
+  QTest::keyClick(reading, Qt::Key_H, Qt::ControlModifier);
+  ASSERT_NE(window->BestGamesBox(), nullptr);
+  EXPECT_TRUE(window->BestGamesBox()->isVisible()) << "and the shortcuts work there";
+  QTest::keyClick(reading, Qt::Key_Escape);
+  EXPECT_TRUE(Closed()) << "Escape closes the help";
+  EXPECT_EQ(game().Paused, 1);
+  EXPECT_EQ(game().GameOver, 0);
+}
+
+TEST_F(HelpWindowTest, GreetsAFirstStartUntilThePlayerClearsShowAtStart) {
+  window->ShowHelpAtStart();
+  HelpWindow* help = window->Help();
+  ASSERT_NE(help, nullptr) << "a new player is greeted";
+  EXPECT_TRUE(help->isVisible());
+  const QString first = help->Text()->toPlainText().section('\n', 0, 0);
+  for (const char* way : {"start a game", "green button", "Ctrl+N", "ｹﾞｰﾑ"})
+    EXPECT_TRUE(first.contains(QString::fromUtf8(way))) << way;
+  EXPECT_TRUE(help->AtStartBox()->isChecked());
+  window->close();
+  EXPECT_FALSE(ReadAll(AppIni()).contains("HELP")) << "nothing chosen, nothing written";
+
+  Open();
+  window->ShowHelpAtStart();
+  ASSERT_NE(window->Help(), nullptr) << "left ticked, it shows at every start";
+  window->Help()->AtStartBox()->click();
+  window->close();
+  EXPECT_TRUE(ReadAll(AppIni()).contains("[OPTIONS]\nHELP=0"));
+  Open();
+  window->ShowHelpAtStart();
+  EXPECT_EQ(window->Help(), nullptr);
+  EXPECT_FALSE(PressF1()->AtStartBox()->isChecked());
 }
 
 TEST_F(HelpWindowTest, EscapeOrTheButtonClosesIt) {

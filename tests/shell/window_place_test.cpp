@@ -41,12 +41,20 @@ TEST(WindowPlaceTest, RememberedCornerWhileItsScreenIsThereElseCentred) {
             QPoint(1700, 0));
 }
 
+// Wayland never says where a window stands: a place there would be made up.
+TEST(WindowPlaceTest, NoPlaceIsKeptUnderWayland) {
+  for (const char* name : {"xcb", "offscreen", "windows", "cocoa"})
+    EXPECT_TRUE(WindowSystemKnowsPlaces(QString::fromLatin1(name))) << name;
+  for (const char* name : {"wayland", "wayland-egl"})
+    EXPECT_FALSE(WindowSystemKnowsPlaces(QString::fromLatin1(name))) << name;
+}
+
 class WindowPositionTest : public WindowTest {};
 
 TEST_F(WindowPositionTest, PositionComesBackFromTheFileAndIsWrittenOnceMoved) {
   struct Case {
     QByteArray file;
-    QRect screen;           // where the window opens
+    QRect screen;              // where the window opens
     std::optional<QPoint> at;  // exactly where, when known
   };
   const Case cases[] = {

@@ -12,6 +12,7 @@ Shortcut ShortcutOf(int key, Qt::KeyboardModifiers modifiers) {
       case Qt::Key_N: return Shortcut::Start;
       case Qt::Key_Q: return Shortcut::Quit;
       case Qt::Key_H: return Shortcut::BestGames;
+      case Qt::Key_Comma: return Shortcut::Preferences;
       case Qt::Key_Plus:
       case Qt::Key_Equal: return Shortcut::Larger;
       case Qt::Key_Minus: return Shortcut::Smaller;

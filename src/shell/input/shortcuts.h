@@ -7,9 +7,10 @@
 
 namespace mv {
 
-enum class Shortcut { None, Start, Pause, Quit, BestGames, Larger, Smaller, OwnSize };
+enum class Shortcut { None, Start, Pause, Quit, BestGames, Larger, Smaller, OwnSize, Preferences };
 
-// Ctrl+N starts, P and the Pause key pause and resume, Ctrl+Q quits, Ctrl+H shows the best games;
+// Ctrl+N starts, P and the Pause key pause and resume, Ctrl+Q quits, Ctrl+H shows the best games,
+// Ctrl+Comma the preferences;
 // Ctrl+Plus (or Ctrl+=, the same key unshifted), Ctrl+Minus and Ctrl+0 make the window larger,
 // smaller and its own size. Other modifiers held with them make them no shortcut, but for the
 // Shift that some keyboards need for the plus sign.

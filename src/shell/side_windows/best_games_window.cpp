@@ -27,7 +27,7 @@ QString WhenText(const std::string& when) {
 
 }  // namespace
 
-BestGamesWindow::BestGamesWindow(QWidget* parent) : QDialog(parent) {
+BestGamesWindow::BestGamesWindow(QWidget* parent) : SideWindow(parent) {
   setWindowTitle(QString::fromUtf8("ﾍﾞｽﾄ10"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   table_ = new QTableWidget(BestGames::kSize, kColumns, this);

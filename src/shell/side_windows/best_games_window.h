@@ -2,15 +2,14 @@
 // highlighted. It does not hold the game: play goes on while it is open.
 #pragma once
 
-#include <QDialog>
-
 #include "app/best_games.h"
+#include "shell/side_windows/side_window.h"
 
 class QTableWidget;
 
 namespace mv {
 
-class BestGamesWindow : public QDialog {
+class BestGamesWindow : public SideWindow {
   Q_OBJECT
  public:
   explicit BestGamesWindow(QWidget* parent);

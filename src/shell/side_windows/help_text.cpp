@@ -19,6 +19,7 @@ const Line kKeys[] = {
     {"Ctrl+N", "start a game"},
     {"Ctrl+Q", "quit"},
     {"Ctrl+H", "the ten best games"},
+    {"Ctrl+Comma", "preferences: the help at start, symbols on the colours"},
     {"F1", "how to play, in a window beside the game"},
     {"Ctrl+Plus", "a larger window, its pixels crisp"},
     {"Ctrl+Minus", "a smaller window"},
@@ -77,7 +78,10 @@ QString KeyList() {
 }
 
 QString HowToPlayHtml() {
-  QString html;
+  // A new player first needs to know how a game begins.
+  QString html = Paragraph(
+      "<b>To start a game, press the green button under the well, Ctrl+N, or ｽﾀｰﾄ in the ｹﾞｰﾑ "
+      "menu.</b> F1 opens this window again at any time.");
   html += Section("The goal",
                   Paragraph("Throw the coloured blocks into the well so that four or more of one "
                             "colour stand in a line: upright, across or on a slant. Such a line "

@@ -1,11 +1,12 @@
 #include "shell/side_windows/help_window.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QPushButton>
-#include <QScreen>
+#include <QSignalBlocker>
 #include <QTextBrowser>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "shell/side_windows/help_text.h"
 
@@ -13,45 +14,37 @@ namespace mv {
 
 namespace {
 constexpr QSize kSize(460, 520);
-constexpr int kNarrowest = 300;
-constexpr int kSpacing = 8;
+// Narrow enough to stand beside the game on a screen 640 pixels wide.
+constexpr int kNarrowest = 200;
 }  // namespace
 
-HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner) {
+HelpWindow::HelpWindow(QWidget* owner, bool atStart) : SideWindow(owner) {
   setWindowTitle(QStringLiteral("How to play Morvandelsik"));
-  // Never modal: the game's clock must run on while the player reads.
-  setModal(false);
 
   text_ = new QTextBrowser(this);
   text_->setHtml(HowToPlayHtml());
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   close_ = buttons->button(QDialogButtonBox::Close);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  atStart_ = new QCheckBox(QStringLiteral("&Show at start"), this);
+  atStart_->setChecked(atStart);
+  connect(atStart_, &QCheckBox::toggled, this, &HelpWindow::AtStartChanged);
+  preferences_ = buttons->addButton(QStringLiteral("&Preferences…"), QDialogButtonBox::ActionRole);
+  connect(preferences_, &QPushButton::clicked, this, &HelpWindow::PreferencesAsked);
 
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(atStart_);
+  bottom->addWidget(buttons);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(text_);
-  layout->addWidget(buttons);
+  layout->addLayout(bottom);
   resize(kSize);
-  if (owner) PlaceBeside(owner->window());
+  WantRoom(kSize, kNarrowest);
 }
 
-// On the side of the game where the screen has more room, narrowed to fit there when it can be,
-// so that the well stays in sight while the player reads.
-void HelpWindow::PlaceBeside(const QWidget* owner) {
-  const QScreen* screen = owner->screen();
-  if (!screen) return;
-  const QRect area = screen->availableGeometry();
-  const QRect game = owner->frameGeometry();
-  const int right = area.right() - game.right() - kSpacing;
-  const int left = game.left() - area.left() - kSpacing;
-  const int width = std::clamp(std::max(left, right), kNarrowest, kSize.width());
-  const int height = std::min(kSize.height(), area.height());
-  resize(width, height);
-  int x = right >= left ? game.right() + kSpacing : game.left() - kSpacing - width;
-  x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - width));
-  const int y =
-      std::clamp(game.top(), area.top(), std::max(area.top(), area.bottom() + 1 - height));
-  move(x, y);
+void HelpWindow::SetAtStart(bool on) {
+  const QSignalBlocker quiet(atStart_);
+  atStart_->setChecked(on);
 }
 
 }  // namespace mv

@@ -2,19 +2,19 @@
 #include <csignal>
 #include <memory>
 
-#include "shell/start/close_on_signal.h"
-#include "shell/start/command_line.h"
-#include "shell/start/deferred_icon_style.h"
-#include "shell/window/main_window.h"
+#include "shell/files/single_instance.h"
 #include "shell/replay/recorder.h"
 #include "shell/replay/replay_runner.h"
 #include "shell/replay/run_stats.h"
 #include "shell/replay/screenshot.h"
 #include "shell/files/atomic_save.h"
 #include "shell/files/settings_file.h"
-#include "shell/files/single_instance.h"
+#include "shell/start/close_on_signal.h"
+#include "shell/start/command_line.h"
+#include "shell/start/deferred_icon_style.h"
 #include "shell/start/toolkit_setup.h"
 #include "shell/start/window_system.h"
+#include "shell/window/main_window.h"
 
 int main(int argc, char* argv[]) {
   // A file-size limit makes a write fail with a reason, which the save reports, instead of
@@ -53,6 +53,7 @@ int main(int argc, char* argv[]) {
   mv::CloseOnSignal closeOnSignal(&window);
   if (line.scale) window.SetScale(line.scale);
   window.show();
+  window.ShowHelpAtStart();
   const int status = QApplication::exec();
   // A file that could not be written leaves the old one whole, and the run says so by its status.
   return (recorder && !recorder->Ok()) || !window.SettingsSaved() ? mv::kStatusFailed : status;

@@ -209,6 +209,18 @@ QRect ClientView::PanelRect(int panel) const {
   return QRect(s.Left, s.Top, s.Width(), s.Height());
 }
 
+QRect ClientView::ZoneRect(int panel, int x, int width) const {
+  QRect zone = PanelRect(panel);
+  zone.setLeft(zone.left() + x);
+  if (width >= 0) zone.setWidth(width);
+  return Fit().LogicalRect(zone);
+}
+
+void ClientView::ClickPanel(int panel, int x, int y) {
+  emit PanelMouse(MouseAction::Down, panel, x, y);
+  emit PanelMouse(MouseAction::Up, panel, x, y);
+}
+
 void ClientView::SetPanelToolTip(int panel, const QString& text) {
   if (panel < 0 || panel >= static_cast<int>(tips_.size())) return;
   const bool changed = tips_[panel] != text;

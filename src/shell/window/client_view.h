@@ -33,6 +33,11 @@ class ClientView : public QWidget {
   // Each panel has its own tool tip, shown while the mouse rests over that panel.
   void SetPanelToolTip(int panel, const QString& text);
   QString PanelToolTip(int panel) const { return tips_[panel]; }
+  // Where a zone of a panel, `width` of its pixels from x (all of it for -1), stands in the view.
+  QRect ZoneRect(int panel, int x = 0, int width = -1) const;
+  // A press and release at a point of a panel, as a click there makes them.
+  void ClickPanel(int panel, int x, int y);
+  const Game& ShownGame() const { return game_; }
 
  signals:
   void PanelMouse(MouseAction action, int panel, int x, int y);

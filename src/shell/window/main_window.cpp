@@ -1,5 +1,7 @@
 #include "shell/window/main_window.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
@@ -7,6 +9,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <algorithm>
 #include <cstdio>
@@ -16,9 +19,12 @@
 #include "shell/input/shortcuts.h"
 #include "shell/input/x_key_repeat.h"
 #include "shell/side_windows/best_games_window.h"
+#include "shell/side_windows/game_keys.h"
 #include "shell/side_windows/help_window.h"
+#include "shell/side_windows/preferences_window.h"
 #include "shell/side_windows/version_dialog.h"
 #include "shell/window/after_first_paint.h"
+#include "shell/window/game_accessible.h"
 
 namespace mv {
 
@@ -59,6 +65,7 @@ MainWindow::MainWindow(const ShellOptions& options)
   setWindowIcon(WindowIcon());
   LoadArtwork(game_);
 
+  InstallGameAccessibility();
   view_ = new ClientView(game_, this);
   setCentralWidget(view_);
   BuildMenus();
@@ -73,6 +80,7 @@ MainWindow::MainWindow(const ShellOptions& options)
     Notify(e);
   };
   connect(view_, &ClientView::PanelMouse, this, &MainWindow::OnPanelMouse);
+  new GameKeys(this, [this] { FocusChanged(); });
 
   Load(options);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -96,7 +104,10 @@ void MainWindow::Load(const ShellOptions& options) {
   best_ = BestGames::Read(stored);
   savedHighScore_ = game_.HighScore;
   ApplySeFlag(game_);
-  if (const auto at = ReadPosition(stored)) savedPosition_ = QPoint(at->x, at->y);
+  if (WindowSystemKnowsPlaces(QGuiApplication::platformName()))
+    if (const auto at = ReadPosition(stored)) savedPosition_ = QPoint(at->x, at->y);
+  options_ = ReadOptions(stored);
+  symbols_.Show(game_, options_.colourSymbols.value_or(false));
   // Reads the colour depth through the platform and leaves the game idle.
   game_.Load();
 
@@ -113,7 +124,7 @@ ProfileFile MainWindow::StoredSettings() const {
 
 bool MainWindow::SaveSettings() {
   SettingsFile store(settings_);
-  return WriteSettings(store, game_, Memory(), &best_);
+  return WriteSettings(store, game_, Memory(), &best_, options_);
 }
 
 // A synchronous sound holds the game for its length, and the game clock moves on by exactly that
@@ -129,7 +140,9 @@ void MainWindow::PlayGameSound(Sound sound, SoundMode mode) {
 
 void MainWindow::RefreshClient(int x, int y, int w, int h) {
   // The window's first pictures come while the window is being built.
-  if (view_) view_->Refresh(QRect(x, y, w, h));
+  if (!view_) return;
+  view_->Refresh(QRect(x, y, w, h));
+  AnnounceChanges(view_);
 }
 
 // Form1's Unload: it never cancels the closing. A running game stops at once, without its end.
@@ -217,6 +230,7 @@ bool MainWindow::MovedByPlayer() const {
 // a window never moved starts in the middle of whatever screen it finds next time.
 WindowMemory MainWindow::Memory() const {
   WindowMemory memory{chosenScale_, std::nullopt};
+  if (!WindowSystemKnowsPlaces(QGuiApplication::platformName())) return memory;
   if (savedPosition_ || MovedByPlayer()) memory.position = ScreenPoint{pos().x(), pos().y()};
   return memory;
 }
@@ -318,12 +332,48 @@ void MainWindow::VersionClosed(bool frozen) {
 // Reading the help takes nothing from the game: no pass is held, no input is recorded.
 void MainWindow::ShowHelp() {
   if (!help_) {
-    help_ = new HelpWindow(this);
+    help_ = new HelpWindow(this, HelpAtStart());
     help_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(help_, &HelpWindow::AtStartChanged, this, &MainWindow::SetHelpAtStart);
+    connect(help_, &HelpWindow::PreferencesAsked, this, &MainWindow::ShowPreferences);
   }
-  help_->show();
-  help_->raise();
-  help_->activateWindow();
+  help_->ShowBesideGame();
+}
+
+void MainWindow::SetHelpAtStart(bool on) {
+  options_.helpAtStart = on;
+  if (help_) help_->SetAtStart(on);
+  if (preferences_) {
+    const QSignalBlocker quiet(preferences_->HelpAtStartBox());
+    preferences_->HelpAtStartBox()->setChecked(on);
+  }
+}
+
+void MainWindow::ShowPreferences() {
+  if (!preferences_) {
+    preferences_ = new PreferencesWindow(this, options_);
+    preferences_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(preferences_, &PreferencesWindow::HelpAtStartChanged, this,
+            &MainWindow::SetHelpAtStart);
+    connect(preferences_, &PreferencesWindow::SymbolsChanged, this, [this](bool on) {
+      options_.colourSymbols = on;
+      symbols_.Show(game_, on);
+    });
+  }
+  preferences_->ShowBesideGame();
+}
+
+PreferencesWindow* MainWindow::Preferences() const {
+  return preferences_.data();
+}
+
+// A new player is greeted with the help, and every player until "Show at start" is cleared.
+bool MainWindow::HelpAtStart() const {
+  return options_.helpAtStart.value_or(true);
+}
+
+void MainWindow::ShowHelpAtStart() {
+  if (HelpAtStart()) ShowHelp();
 }
 
 HelpWindow* MainWindow::Help() const {
@@ -374,6 +424,7 @@ bool MainWindow::HandleShortcut(QKeyEvent* event) {
     case Shortcut::Pause: Command(MenuItem::PAUSEG); break;
     case Shortcut::Quit: Command(MenuItem::QUIT); break;
     case Shortcut::BestGames: ShowBestGames(); break;
+    case Shortcut::Preferences: ShowPreferences(); break;
     case Shortcut::Larger: ChooseScale(view_->Scale() + 1); break;
     case Shortcut::Smaller: ChooseScale(view_->Scale() - 1); break;
     case Shortcut::OwnSize: ChooseScale(kMinScale); break;
@@ -396,7 +447,11 @@ bool MainWindow::RecordGame() {
   entry.when = BestGames::When(LocalTimeOf(QDateTime::currentDateTime()));
   entry.level = game_.PowerPeak;
   if (best_.Add(entry) < 0) return false;
-  if (bestBox_) bestBox_->Fill(best_);
+  // The player learns at once that the game made the table, its line highlighted, beside the well.
+  if (isVisible())
+    ShowBestGames();
+  else if (bestBox_)
+    bestBox_->Fill(best_);
   return true;
 }
 
@@ -406,9 +461,7 @@ void MainWindow::ShowBestGames() {
     bestBox_->setAttribute(Qt::WA_DeleteOnClose);
   }
   bestBox_->Fill(best_);
-  bestBox_->show();
-  bestBox_->raise();
-  bestBox_->activateWindow();
+  bestBox_->ShowBesideGame();
 }
 
 BestGamesWindow* MainWindow::BestGamesBox() const {
@@ -429,16 +482,25 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void MainWindow::changeEvent(QEvent* event) {
-  // Keys released while another window had the focus never reach us: forget them all.
-  if (event->type() == QEvent::ActivationChange) gamepad_.SetFocused(isActiveWindow());
-  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
-    driver_.BeforeEvent();
-    for (int vk = 0; vk < 256; ++vk)
-      if (platform_.keys.State(vk) != 0) Notify(Input(ReplayEvent::Kind::KeyUp, vk));
-    platform_.keys.ReleaseAll();
-    driver_.Poke();
-  }
+  if (event->type() == QEvent::ActivationChange) FocusChanged();
   QMainWindow::changeEvent(event);
+}
+
+// The pads play while any window of the game has the focus, the side windows included.
+void MainWindow::FocusChanged() {
+  const QWidget* active = QApplication::activeWindow();
+  gamepad_.SetFocused(active && (active == this || active->parentWidget() == this));
+  ReleaseKeys();
+}
+
+// Keys released while another window had the focus never reach us: the game's or a side window's
+// losing it forgets them all.
+void MainWindow::ReleaseKeys() {
+  driver_.BeforeEvent();
+  for (int vk = 0; vk < 256; ++vk)
+    if (platform_.keys.State(vk) != 0) Notify(Input(ReplayEvent::Kind::KeyUp, vk));
+  platform_.keys.ReleaseAll();
+  driver_.Poke();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

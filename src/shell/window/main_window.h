@@ -19,7 +19,9 @@
 #include "shell/sound/sound_player.h"
 #include "shell/start/shell_options.h"
 #include "shell/window/client_view.h"
+#include "shell/window/game_accessible.h"
 #include "shell/window/window_place.h"
+#include "view/colour_symbols.h"
 
 class QMenu;
 
@@ -28,6 +30,7 @@ namespace mv {
 class HelpWindow;
 class BestGamesWindow;
 class VersionDialog;
+class PreferencesWindow;
 
 class MainWindow : public QMainWindow, private QtPlatform::Listener {
   Q_OBJECT
@@ -82,6 +85,12 @@ class MainWindow : public QMainWindow, private QtPlatform::Listener {
   VersionDialog* VersionBox() const;
   // The "how to play" window while it is open, else null.
   HelpWindow* Help() const;
+  // Opens the help beside the window while the player wants it at start.
+  void ShowHelpAtStart();
+  bool HelpAtStart() const;
+  const PlayerOptions& Options() const { return options_; }
+  // The preferences (Ctrl+Comma), beside the game; null while they are closed.
+  PreferencesWindow* Preferences() const;
 
  signals:
   // Every sound the game asks for, heard or not, at the game tick it asks; for recordings, replays
@@ -102,6 +111,8 @@ class MainWindow : public QMainWindow, private QtPlatform::Listener {
   void ShowVersion();
   void VersionClosed(bool frozen);
   void ShowHelp();
+  void ShowPreferences();
+  void SetHelpAtStart(bool on);
   void Notify(ReplayEvent event);
   // The largest scale up to `wanted` that fits the screen, shown at once; returns it.
   int FitScale(int wanted);
@@ -125,6 +136,8 @@ class MainWindow : public QMainWindow, private QtPlatform::Listener {
   // Window-wide keys that the menus do not show; false for any other key.
   bool HandleShortcut(QKeyEvent* event);
   void GamepadStart();
+  void FocusChanged();
+  void ReleaseKeys();
   bool RecordGame();
   void GameEnded();
 
@@ -134,7 +147,10 @@ class MainWindow : public QMainWindow, private QtPlatform::Listener {
     emit SoundRequested(sound, mode);
   }
   void RefreshClient(int x, int y, int w, int h) override;
-  void MenuStateChanged(MenuItem item) override { SyncMenu(item); }
+  void MenuStateChanged(MenuItem item) override {
+    SyncMenu(item);
+    AnnounceChanges(view_);
+  }
   void UnloadRequested() override { close(); }
   void GameHasEnded() override { GameEnded(); }
 
@@ -162,6 +178,9 @@ class MainWindow : public QMainWindow, private QtPlatform::Listener {
   std::optional<QPoint> savedPosition_;
   QPoint placedAt_;  // where the program last put the window
   bool movedByPlayer_ = false;
+  PlayerOptions options_;
+  ColourSymbols symbols_;
+  QPointer<PreferencesWindow> preferences_;
 };
 
 }  // namespace mv

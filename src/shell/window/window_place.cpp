@@ -39,4 +39,8 @@ Placement PlaceOnScreens(std::optional<QPoint> corner, QSize frame, const QList<
   return {*best, KeptOn(*corner, frame, *best)};
 }
 
+bool WindowSystemKnowsPlaces(const QString& platformName) {
+  return !platformName.startsWith(QLatin1String("wayland"));
+}
+
 }  // namespace mv

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <optional>
 
 namespace mv {
@@ -26,5 +27,10 @@ struct Placement {
 };
 Placement PlaceOnScreens(std::optional<QPoint> corner, QSize frame, const QList<QRect>& areas,
                          const QRect& fallback);
+
+// False where the window system never tells a client where its window stands, nor lets it choose
+// (Wayland): a place there is neither remembered nor taken, and the one kept from another window
+// system stays for the next start there.
+bool WindowSystemKnowsPlaces(const QString& platformName);
 
 }  // namespace mv

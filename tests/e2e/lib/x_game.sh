@@ -56,17 +56,20 @@ start_program() {
 }
 has_focus() { [ "$(xdotool getwindowfocus)" = "$wid" ]; }
 
-# The open menu is a window of its own, beside the game's (the well view has a window inside it).
+# The open menu is a window of its own, beside the game's and those beside it (the help at a first
+# start; the well view has a window inside the game's).
 windows() { xdotool search --maxdepth 1 --onlyvisible --class morvandelsik | wc -l; }
-menu_open() { [ "$(windows)" -ge 2 ]; }
-menu_closed() { [ "$(windows)" -le 1 ]; }
+menu_open() { [ "$(windows)" -gt "$1" ]; }
+menu_closed() { [ "$(windows)" -le "$1" ]; }
 
 # Opens the game menu with its access key, then chooses an item by its own.
 menu() {
+  local resting
+  resting=$(windows)
   xdotool key alt+g
-  wait_for menu_open
+  wait_for menu_open "$resting"
   xdotool key "$1"
-  wait_for menu_closed
+  wait_for menu_closed "$resting"
 }
 
 # Quits through the menu and waits until the program has ended well.
