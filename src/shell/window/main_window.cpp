@@ -11,11 +11,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "shell/window/after_first_paint.h"
+#include "shell/files/sprite_loader.h"
+#include "shell/input/shortcuts.h"
 #include "shell/side_windows/best_games_window.h"
 #include "shell/side_windows/help_window.h"
-#include "shell/input/shortcuts.h"
-#include "shell/files/sprite_loader.h"
 #include "shell/side_windows/version_dialog.h"
 
 namespace mv {
@@ -87,10 +86,9 @@ void MainWindow::Load(const ShellOptions& options) {
   // Reads the colour depth through the platform and leaves the game idle.
   game_.Load();
 
+  // The sounds are decoded when the first is asked for: that loads SDL, which a start without
+  // sound does without.
   if (!options.soundFolders.empty()) player_.Load(options.soundFolders);
-  // The first sound comes only with a player's action, long after the window shows: the sounds
-  // are decoded once it has, and a sound asked for earlier decodes them itself.
-  AfterFirstPaint(view_, [this] { player_.DecodeAll(); });
 }
 
 // A synchronous sound holds the game for its length, and the game clock moves on by exactly that
