@@ -192,7 +192,7 @@ one_start() {
   [[ -d $dir ]] || prepare "$dir" "$1"
   [[ $label == ltris ]] && set -- "$ltris" || set -- "$dir/app/morvandelsik"
   figures=$(run_program "$dir" "$first_frame" "$@" </dev/null 2>>"$dir/stderr") || {
-    echo "start ($label): no first frame" >&2
+    echo "start ($label): no first frame ($(tail -n 1 "$dir/stderr"))" >&2
     return 0
   }
   echo "$label first_frame ${figures##*first_frame_ms=}" >>"$work/figures"

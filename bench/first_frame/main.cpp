@@ -109,7 +109,8 @@ int main(int argc, char* argv[]) {
   waitpid(child, nullptr, 0);
   xcb_disconnect(c);
   if (!shown) {
-    std::fprintf(stderr, "no frame from %s\n", argv[1]);
+    std::fprintf(stderr, "no frame from %s (%s)\n", argv[1],
+                 window == 0 ? "no window mapped" : "one colour only");
     return 1;
   }
   std::printf("first_map_ms=%.1f first_frame_ms=%.1f\n", mapped - start, painted - start);

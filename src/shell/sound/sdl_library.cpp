@@ -16,7 +16,8 @@ constexpr const char* kSoname = "libSDL2-2.0.so.0";
 std::optional<SdlLibrary> Load() {
   void* handle = dlopen(kSoname, RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
-    qCInfo(lcFiles, "no %s (%s): no sound and no gamepads", kSoname, dlerror());
+    const char* why = dlerror();
+    qCInfo(lcFiles, "no %s (%s): no sound and no gamepads", kSoname, why ? why : "not found");
     return std::nullopt;
   }
   SdlLibrary sdl;
