@@ -195,7 +195,9 @@ one_start() {
     echo "start ($label): no first frame ($(tail -n 1 "$dir/stderr"))" >&2
     return 0
   }
-  echo "$label first_frame ${figures##*first_frame_ms=}" >>"$work/figures"
+  figures=${figures##*first_frame_ms=}
+  echo "$label first_frame ${figures%% *}" >>"$work/figures"
+  echo "$label start_cpu_ms ${figures##*cpu_ms=}" >>"$work/figures"
 }
 
 # The game's measured passes and bytes written per second of play in this round, for the floor
@@ -266,7 +268,7 @@ summary() {
       printf "\n%-18s %10s %15s", "median of", "new", "(spread)"
       if (ab) printf " %10s %8s", "base", "new/base"
       printf " %10s %8s\n", "yardstick", "new/it"
-      split("idle_cpu play_cpu after_cpu idle_wakeups play_wakeups after_wakeups play_passes play_kbytes first_frame peak_rss_mb", order, " ")
+      split("idle_cpu play_cpu after_cpu idle_wakeups play_wakeups after_wakeups play_passes play_kbytes first_frame start_cpu_ms peak_rss_mb", order, " ")
       for (i = 1; i in order; i++) {
         k = order[i]
         if (!(k in keys)) continue

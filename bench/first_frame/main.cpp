@@ -5,10 +5,11 @@
 //
 //   build/bench/morvandelsik_first_frame PROGRAM [ARGS...]    (under X: xvfb-run -a ...)
 //
-// Prints "first_map_ms=M first_frame_ms=F" and ends the program; exits with 1 when no frame came
-// within ten seconds.
+// Prints "first_map_ms=M first_frame_ms=F cpu_ms=C" and ends the program (C: the processor time
+// the program took, its closing included); exits with 1 when no frame came within ten seconds.
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -77,6 +78,19 @@ void PaintRootBlack(xcb_connection_t* c, const xcb_screen_t* screen) {
   free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
+// A server busy with the last program's leaving may refuse a connection for a moment.
+xcb_connection_t* Connect() {
+  int error = 0;
+  for (int attempt = 0; attempt < 20; ++attempt, usleep(100000)) {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    error = xcb_connection_has_error(c);
+    if (error == 0) return c;
+    xcb_disconnect(c);
+  }
+  std::fprintf(stderr, "no X display (error %d)\n", error);
+  return nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -84,11 +98,8 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: %s PROGRAM [ARGS...]\n", argv[0]);
     return 2;
   }
-  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-  if (xcb_connection_has_error(c)) {
-    std::fprintf(stderr, "no X display\n");
-    return 2;
-  }
+  xcb_connection_t* c = Connect();
+  if (c == nullptr) return 2;
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
   PaintRootBlack(c, screen);
 
@@ -113,6 +124,11 @@ int main(int argc, char* argv[]) {
                  window == 0 ? "no window mapped" : "one colour only");
     return 1;
   }
-  std::printf("first_map_ms=%.1f first_frame_ms=%.1f\n", mapped - start, painted - start);
+  rusage used{};
+  getrusage(RUSAGE_CHILDREN, &used);
+  const double cpuMs = static_cast<double>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1e3 +
+                       static_cast<double>(used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e3;
+  std::printf("first_map_ms=%.1f first_frame_ms=%.1f cpu_ms=%.1f\n", mapped - start,
+              painted - start, cpuMs);
   return 0;
 }
