@@ -3,8 +3,6 @@
 #include <sys/timerfd.h>
 #include <unistd.h>
 
-#include <cstdint>
-
 namespace mv {
 
 WakeTimer::WakeTimer(QObject* parent) : QObject(parent) {
@@ -42,11 +40,12 @@ void WakeTimer::Stop() {
 }
 
 void WakeTimer::Expired() {
-  // The count of expirations is of no use; reading it lets the event loop sleep again.
-  std::uint64_t count = 0;
-  if (read(fd_, &count, sizeof count) != sizeof count || !active_) return;
+  if (!active_) return;
   active_ = false;
   if (onTimeout) onTimeout();
+  // Setting the timer clears its expiry, so that the event loop sleeps again: a wakeup that plans
+  // the next one costs that one call, and only one left unplanned costs a call to disarm it.
+  if (!active_) Arm(0, 0);
 }
 
 }  // namespace mv

@@ -11,8 +11,8 @@
 #include <sstream>
 
 #include "game/scenario.h"
-#include "shell/files/atomic_save.h"
 #include "shell/clock/frame_pacing.h"
+#include "shell/files/atomic_save.h"
 #include "shell/side_windows/version_dialog.h"
 
 namespace mv {

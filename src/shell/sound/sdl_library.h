@@ -8,16 +8,18 @@
 
 namespace mv {
 
-// The functions of SDL the program calls.
+// The functions of SDL the program calls: the library, sound, then gamepads.
+// clang-format off
 #define MV_SDL_FUNCTIONS(X)                                                                      \
-  X(SetHint)                                                                                     \
-  X(GetError) X(InitSubSystem) X(QuitSubSystem) X(GetTicks) X(Delay) X(RWFromFile) X(LoadWAV_RW) \
-      X(FreeWAV) X(OpenAudioDevice) X(CloseAudioDevice) X(PauseAudioDevice) X(QueueAudio)        \
-          X(GetQueuedAudioSize) X(ClearQueuedAudio) X(NewAudioStream) X(AudioStreamPut)          \
-              X(AudioStreamGet) X(AudioStreamAvailable) X(AudioStreamFlush) X(FreeAudioStream)   \
-                  X(PumpEvents) X(PeepEvents) X(FlushEvents) X(GameControllerOpen)               \
-                      X(GameControllerClose) X(GameControllerName) X(GameControllerGetJoystick)  \
-                          X(JoystickInstanceID) X(JoystickGetDeviceInstanceID)
+  X(SetHint) X(GetError) X(InitSubSystem) X(QuitSubSystem) X(GetTicks) X(Delay)                  \
+  X(RWFromFile) X(LoadWAV_RW) X(FreeWAV) X(OpenAudioDevice) X(CloseAudioDevice)                 \
+  X(PauseAudioDevice) X(QueueAudio) X(GetQueuedAudioSize) X(ClearQueuedAudio)                   \
+  X(NewAudioStream) X(AudioStreamPut) X(AudioStreamGet) X(AudioStreamAvailable)                 \
+  X(AudioStreamFlush) X(FreeAudioStream)                                                        \
+  X(PumpEvents) X(PeepEvents) X(FlushEvents) X(GameControllerOpen) X(GameControllerClose)       \
+  X(GameControllerName) X(GameControllerGetJoystick) X(JoystickInstanceID)                      \
+  X(JoystickGetDeviceInstanceID)
+// clang-format on
 
 struct SdlLibrary {
 #define MV_SDL_POINTER(name) decltype(&::SDL_##name) name = nullptr;
