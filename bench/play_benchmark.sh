@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
 # Plays a game in real time in the real window under Xvfb and reports what it costs the machine:
-# processor time and wakeups per second of play, the same for ten seconds before the first game and
-# ten seconds after a game (banner blinking), the time from the start of the process to the first
-# painted frame, and the peak resident memory.
+# processor time, wakeups and bytes written per second of play, the same for ten seconds before the
+# first game and ten seconds after a game (banner blinking), the time from the start of the process
+# to the first painted frame, and the peak resident memory.
+#
+# Beside the game run two yardsticks, in the same session. The floor (bench/play_floor), a bare X
+# client that sends the X server a band of pixels at the game's measured rate of wakeups, plays
+# after each run of the game: the summary gives the game's processor time in play over the floor's.
+# LTris, when installed, is started as often as the game: the first painted frame of each is
+# measured from outside the same way (bench/first_frame), from the exec to the first window mapped
+# and then until that window shows more than one colour.
 #
 #   bench/play_benchmark.sh [BINARY] [RUNS] [STARTS]    BINARY defaults to build/src/morvandelsik
 #   MV_BENCH_SCALE=2 bench/play_benchmark.sh    the window enlarged, as its settings file would have it
 #   MV_BENCH_BASE=main bench/play_benchmark.sh    A/B against another build (default HEAD~1)
+#   MV_BENCH_TOOLS=DIR    where the floor and the first-frame programs are (default: the bench
+#                         folder of the program's build)
 #
 # Figures on a shared machine drift with its load, so a change is judged against the build before
 # it, run alternately with it in the same session: MV_BENCH_BASE names that build, as a program or
@@ -24,6 +33,13 @@ runs=${2:-2}
 starts=${3:-10}
 [[ -x $bin ]] || { echo "no program at $bin (build it first)" >&2; exit 2; }
 bin=$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")
+tools=${MV_BENCH_TOOLS:-$(dirname "$bin")/../bench}
+floor=$tools/morvandelsik_play_floor
+first_frame=$tools/morvandelsik_first_frame
+for tool in "$floor" "$first_frame"; do
+  [[ -x $tool ]] || { echo "no $tool (build the bench folder first)" >&2; exit 2; }
+done
+ltris=$(command -v ltris || ls /usr/games/ltris 2>/dev/null || true)
 
 # The program of a revision, built once into the cache; its path goes to stdout.
 build_revision() {
@@ -59,7 +75,7 @@ if [[ -n $base && ! -x $base ]]; then base=$(build_revision "$base") || exit 2; 
 
 if [[ -z ${MV_BENCH_IN_XVFB:-} ]]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" \
-    env MV_BENCH_IN_XVFB=1 MV_BENCH_BASE="$base" bash "$0" "$bin" "$runs" "$starts"
+    env MV_BENCH_IN_XVFB=1 MV_BENCH_BASE="$base" MV_BENCH_TOOLS="$tools" bash "$0" "$bin" "$runs" "$starts"
 fi
 
 # The timeline of one run, in milliseconds from the launch. The replay's clock starts a little
@@ -135,10 +151,13 @@ phase() {
       s = (field(b, "at_ms") - field(a, "at_ms")) / 1000
       cpu = (field(b, "cpu_ms") - field(a, "cpu_ms")) / s / 10
       wakeups = (field(b, "all_wakeups") - field(a, "all_wakeups") - 1) / s
-      printf "%-14s %6.1f s  cpu %6.3f %% of a core  passes %6.2f/s  wakeups %6.2f/s  (all threads %6.2f/s)\n",
-        name, s, cpu, (field(b, "passes") - field(a, "passes")) / s,
-        (field(b, "wakeups") - field(a, "wakeups") - 1) / s, wakeups
+      passes = (field(b, "passes") - field(a, "passes")) / s
+      kbytes = (field(b, "written_bytes") - field(a, "written_bytes")) / s / 1000
+      printf "%-14s %6.1f s  cpu %6.3f %% of a core  passes %6.2f/s  wakeups %6.2f/s  (all threads %6.2f/s)  written %6.1f KB/s\n",
+        name, s, cpu, passes, (field(b, "wakeups") - field(a, "wakeups") - 1) / s, wakeups, kbytes
       printf "%s %s_cpu %.4f\n%s %s_wakeups %.2f\n", label, key, cpu, label, key, wakeups >>out
+      if (field(b, "written_bytes") != "") printf "%s %s_kbytes %.1f\n", label, key, kbytes >>out
+      printf "%s %s_passes %.2f\n", label, key, passes >>out
     }'
 }
 
@@ -153,28 +172,41 @@ prepare() {
     [[ -d $waves ]] && { ln -s "$(cd "$waves" && pwd)" "$dir/app/WAVE"; break; }
   done
   if [[ -n ${MV_BENCH_SCALE:-} ]]; then printf '[VIEW]\nSCALE=%s\n' "$MV_BENCH_SCALE" >"$dir/app/Morvandelsik.ini"; fi
+  return 0
 }
 
 # Started in the background, the program takes the place of the subshell, so that $! is its id.
 # It runs in the scratch folder, where a program from before --out needed naming writes what the
 # game would save; a newer one writes nothing there.
+# The floor takes the game's rate of wakeups and the scale in place of a replay.
 run_program() {
   local dir=$1
   shift
   cd "$dir" || exit 2
-  XDG_RUNTIME_DIR=$dir/runtime XDG_CONFIG_HOME=$dir/config MORVANDELSIK_STATS=1 \
-    exec "$dir/app/morvandelsik" "$@"
+  XDG_RUNTIME_DIR=$dir/runtime XDG_CONFIG_HOME=$dir/config HOME=$dir MORVANDELSIK_STATS=1 \
+    exec "$@"
 }
 
-# One start of a program to its first frame: it shows the window and is closed.
+# One start of a program to its first frame, seen from outside; the program is then closed.
 one_start() {
-  local dir=$work/starts-$label pid
+  local dir=$work/starts-$label figures
   [[ -d $dir ]] || prepare "$dir" "$1"
-  run_program "$dir" </dev/null 2>"$dir/stderr" &
-  pid=$!
-  sleep 1
-  kill "$pid" && wait "$pid" || true
-  echo "$label first_frame $(grep -o 'first_paint_ms=[0-9.]*' "$dir/stderr" | cut -d= -f2)" >>"$work/figures"
+  [[ $label == ltris ]] && set -- "$ltris" || set -- "$dir/app/morvandelsik"
+  figures=$(run_program "$dir" "$first_frame" "$@" </dev/null 2>>"$dir/stderr") || {
+    echo "start ($label): no first frame ($(tail -n 1 "$dir/stderr"))" >&2
+    return 0
+  }
+  figures=${figures##*first_frame_ms=}
+  echo "$label first_frame ${figures%% *}" >>"$work/figures"
+  echo "$label start_cpu_ms ${figures##*cpu_ms=}" >>"$work/figures"
+}
+
+# The game's measured passes and bytes written per second of play in this round, for the floor
+# to match.
+game_rate() {
+  awk -v r="$1" '$1 == "new" && $2 == "play_passes" && ++n == r { rate = $3 }
+                 $1 == "new" && $2 == "play_kbytes" && ++k == r { bytes = $3 * 1000 }
+                 END { printf "%s %d\n", rate, bytes }' "$work/figures"
 }
 
 one_run() {
@@ -184,9 +216,15 @@ one_run() {
   exec 3<>"$dir/requests"
   write_replay "$dir/game.replay"
   launch=$(now_ms)
-  run_program "$dir" --play "$dir/game.replay" <"$dir/requests" 2>"$dir/stderr" &
+  if [[ $label == floor ]]; then
+    run_program "$dir" "$floor" $(game_rate "$1") "${MV_BENCH_SCALE:-1}" <"$dir/requests" 2>"$dir/stderr" 3>&- &
+  else
+    run_program "$dir" "$dir/app/morvandelsik" --play "$dir/game.replay" <"$dir/requests" 2>"$dir/stderr" 3>&- &
+  fi
   local pid=$!
   ask_for_figures
+  # The floor plays until its input ends; the game until its replay does.
+  [[ $label == floor ]] && exec 3>&-
   for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$pid" 2>/dev/null; then
     echo "the program did not close; ending it" >&2
@@ -202,6 +240,10 @@ one_run() {
     return 1
   fi
   echo "run $1 ($label)"
+  if [[ $label == floor ]]; then
+    phase "playing" play "${lines[2]}" "${lines[3]}"
+    return 0
+  fi
   phase "before a game" idle "${lines[0]}" "${lines[1]}"
   phase "playing" play "${lines[2]}" "${lines[3]}"
   phase "after a game" after "${lines[4]}" "${lines[5]}"
@@ -212,7 +254,8 @@ one_run() {
              printf "%s peak_rss_mb %.2f\n", label, v["vmhwm_kb"] / 1024 >>out }' <<<"${lines[6]}"
 }
 
-# Median of every figure per program; with a base, the base's beside it and the ratio new / base.
+# Median and spread of every figure per program; with a base, the base's beside it and the ratio
+# new / base; the floor's play and LTris's first frame beside them, with the ratio of the game's.
 summary() {
   sort -k2,2 -k1,1 -k3,3g "$work/figures" | awk -v ab="${base:+1}" '
     { n = ++count[$1 " " $2]; value[$1 " " $2, n] = $3; keys[$2] = 1 }
@@ -220,35 +263,42 @@ summary() {
       n = count[k]
       return n ? (value[k, int((n + 1) / 2)] + value[k, int(n / 2) + 1]) / 2 : -1
     }
+    function spread(k) { return count[k] ? sprintf("%.3g-%.3g", value[k, 1], value[k, count[k]]) : "" }
+    function ratio(a, b) { return b > 0 && a >= 0 ? sprintf("%.2f", a / b) : "-" }
     END {
-      printf "\n%-18s %10s", "median of", "new"
+      printf "\n%-18s %10s %15s", "median of", "new", "(spread)"
       if (ab) printf " %10s %8s", "base", "new/base"
-      printf "\n"
-      split("idle_cpu play_cpu after_cpu idle_wakeups play_wakeups after_wakeups first_frame peak_rss_mb", order, " ")
+      printf " %10s %8s\n", "yardstick", "new/it"
+      split("idle_cpu play_cpu after_cpu idle_wakeups play_wakeups after_wakeups play_passes play_kbytes first_frame start_cpu_ms peak_rss_mb", order, " ")
       for (i = 1; i in order; i++) {
         k = order[i]
         if (!(k in keys)) continue
-        printf "%-18s %10.3f", k, median("new " k)
-        if (ab) {
-          b = median("base " k)
-          printf " %10.3f %8s", b, (b > 0 ? sprintf("%.2f", median("new " k) / b) : "-")
-        }
+        printf "%-18s %10.3f %15s", k, median("new " k), spread("new " k)
+        if (ab) printf " %10.3f %8s", median("base " k), ratio(median("new " k), median("base " k))
+        yard = ("floor " k) in count ? "floor " k : ("ltris " k) in count ? "ltris " k : ""
+        if (yard != "") printf " %10.3f %8s  (%s, %s)", median(yard), ratio(median("new " k), median(yard)), substr(yard, 1, 5), spread(yard)
         printf "\n"
       }
     }'
 }
 
 : >"$work/figures"
-echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
+echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "program: $bin${MV_BENCH_SCALE:+ at scale $MV_BENCH_SCALE}"
 if [[ -n $base ]]; then echo "base:    $base (run alternately with the program)"; fi
-# With a base, each run and each start of the program is followed by one of the base.
+echo "floor:   $floor (after each run of the program, at its rate of passes)"
+if [[ -n $ltris ]]; then echo "LTris:   $ltris (started alternately with the program)"; else echo "LTris:   not installed: no first frame to compare with"; fi
+# With a base, each run and each start of the program is followed by one of the base; each run
+# by one of the floor, each start by one of LTris.
 for ((r = 1; r <= runs; r++)); do
   label=new one_run "$r" "$bin"
   if [[ -n $base ]]; then label=base one_run "$r" "$base"; fi
+  label=floor one_run "$r" "$bin"
 done
 for ((i = 0; i < starts; i++)); do
   label=new one_start "$bin"
   if [[ -n $base ]]; then label=base one_start "$base"; fi
+  if [[ -n $ltris ]]; then label=ltris one_start "$ltris"; fi
 done
+echo "machine load at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
 summary

@@ -54,6 +54,9 @@ class GamepadTest : public WindowTest {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
     Open();
+    // A joystick's node in the device folder is what makes the window open the layer at all.
+    WriteAll(devices.filePath("js0"), "");
+    window->gamepad().SetDeviceFolder(devices.path());
     window->onInput = [this](const ReplayEvent& e) { inputs.push_back(e); };
   }
   void TearDown() override {
@@ -82,6 +85,7 @@ class GamepadTest : public WindowTest {
   }
   bool Held(int vk) { return window->platform().KeyState(vk) != 0; }
 
+  QTemporaryDir devices;
   std::unique_ptr<VirtualPad> pad;
   std::vector<ReplayEvent> inputs;
 };
@@ -218,12 +222,14 @@ TEST_F(GamepadTest, PlugAndUnplugWhileRunning) {
 }
 
 TEST_F(GamepadTest, PadPluggedInIsFoundWithoutPollingWhileThereIsNone) {
-  QTemporaryDir devices;
-  window->gamepad().SetDeviceFolder(devices.path());
+  QTemporaryDir none;
+  window->gamepad().SetDeviceFolder(none.path());
   Focus(window.get());
+  EXPECT_FALSE(window->gamepad().IsOpen()) << "no joystick's node: the layer stays closed";
   EXPECT_FALSE(window->gamepad().Polling()) << "no pad, nothing to poll";
   pad = std::make_unique<VirtualPad>();
-  WriteAll(devices.filePath("event7"), "");
+  WriteAll(none.filePath("event7"), "");
+  WriteAll(none.filePath("js0"), "");
   QTRY_COMPARE_WITH_TIMEOUT(window->gamepad().Count(), 1, 30000);
   EXPECT_TRUE(window->gamepad().Polling());
   pad->Unplug();

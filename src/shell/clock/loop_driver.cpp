@@ -9,9 +9,7 @@ namespace mv {
 
 LoopDriver::LoopDriver(Game& game, QtPlatform& platform, QObject* parent)
     : QObject(parent), game_(game), platform_(platform) {
-  timer_.setSingleShot(true);
-  timer_.setTimerType(Qt::PreciseTimer);
-  connect(&timer_, &QTimer::timeout, this, &LoopDriver::Wake);
+  timer_.onTimeout = [this] { Wake(); };
 }
 
 void LoopDriver::BeforeEvent() {
@@ -56,7 +54,7 @@ void LoopDriver::Poke() {
 void LoopDriver::Suspend(bool on, const std::function<void()>& atResume) {
   suspended_ = on;
   if (on) {
-    timer_.stop();
+    timer_.Stop();
     return;
   }
   if (!manual_) platform_.CatchUpWithWall();
@@ -66,7 +64,7 @@ void LoopDriver::Suspend(bool on, const std::function<void()>& atResume) {
 
 void LoopDriver::SetManual(bool on) {
   manual_ = on;
-  if (on) timer_.stop();
+  if (on) timer_.Stop();
 }
 
 void LoopDriver::Wake() {
@@ -101,7 +99,7 @@ void LoopDriver::Plan() {
   if (suspended_ || manual_) return;
   const auto due = game_.DueIn();
   if (!due) {
-    timer_.stop();
+    timer_.Stop();
     return;
   }
   target_ = game_.Os.Tick() + *due;
@@ -112,7 +110,7 @@ void LoopDriver::Plan() {
   // Whatever else falls due before the frame ends shares the wakeup.
   const std::int64_t wall = platform_.Wall();
   const std::int64_t toFrameEnd = FrameEnd(wall + wait) - wall;
-  timer_.start(static_cast<int>(std::clamp<std::int64_t>(toFrameEnd, 0, 1 << 30)));
+  timer_.Start(static_cast<int>(std::clamp<std::int64_t>(toFrameEnd, 0, 1 << 30)));
 }
 
 }  // namespace mv

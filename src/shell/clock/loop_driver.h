@@ -3,11 +3,11 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
 #include <functional>
 
 #include "game/game.h"
 #include "shell/clock/qt_platform.h"
+#include "shell/clock/wake_timer.h"
 
 namespace mv {
 
@@ -46,7 +46,7 @@ class LoopDriver : public QObject {
 
   Game& game_;
   QtPlatform& platform_;
-  QTimer timer_;
+  WakeTimer timer_;
   std::uint32_t target_ = 0;
   bool suspended_ = false;
   bool manual_ = false;

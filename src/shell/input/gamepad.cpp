@@ -1,11 +1,11 @@
 #include "shell/input/gamepad.h"
 
-#include <SDL.h>
-
+#include <QDir>
 #include <QLoggingCategory>
 #include <algorithm>
 
 #include "game/platform.h"
+#include "shell/sound/sdl_library.h"
 
 namespace mv {
 
@@ -60,6 +60,12 @@ std::uint8_t ButtonHold(int button) {
   }
 }
 
+// Whether the device folder holds a joystick's node: the kernel gives every joystick and gamepad
+// one (jsN) beside its event node. Until one shows, SDL and its libraries stay unloaded.
+bool PadMayBePlugged(const QString& folder) {
+  return !QDir(folder).entryList({QStringLiteral("js*")}, QDir::System | QDir::Files).isEmpty();
+}
+
 std::uint8_t StickHold(std::uint8_t held, int x) {
   const bool left = x <= -kStickLean || ((held & kStickLeft) != 0 && x <= -kStickBack);
   const bool right = x >= kStickLean || ((held & kStickRight) != 0 && x >= kStickBack);
@@ -87,6 +93,7 @@ Gamepad::Gamepad(QObject* parent) : QObject(parent) {
   });
   connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
     burst_ = kPlugPolls;
+    if (focused_ && !open_) OpenIfPadMayBePlugged();
     Poll();
   });
 }
@@ -104,50 +111,73 @@ int Gamepad::Count() const {
 
 void Gamepad::SetFocused(bool focused) {
   focused_ = focused;
-  if (focused_ && !open_) Open();
+  if (focused_ && !open_) OpenIfPadMayBePlugged();
   Update();
-  if (!focused_ && pads_.empty()) Close();
+  if (!focused_ && pads_.empty()) {
+    Close();
+    Unwatch();
+  }
   Plan();
+}
+
+void Gamepad::OpenIfPadMayBePlugged() {
+  if (PadMayBePlugged(deviceFolder_))
+    Open();
+  else
+    Watch();
+}
+
+void Gamepad::Watch() {
+  if (watcher_.directories().isEmpty()) watcher_.addPath(deviceFolder_);
+}
+
+void Gamepad::Unwatch() {
+  if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
 }
 
 void Gamepad::Open() {
   if (failed_) return;
+  sdl_ = Sdl();
+  if (sdl_ == nullptr) {
+    failed_ = true;
+    return;
+  }
   // Ctrl+C and the like are the program's to handle, not SDL's.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+  sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (sdl_->InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
     // Not tried again: a machine without it stays without it.
-    qCInfo(lcPad) << "no game controllers:" << SDL_GetError();
+    qCInfo(lcPad) << "no game controllers:" << sdl_->GetError();
     failed_ = true;
     return;
   }
   open_ = true;
   qCInfo(lcPad) << "game controllers open";
-  watcher_.addPath(deviceFolder_);
+  Watch();
   // The pads already plugged in come as events of their own.
   Poll();
 }
 
 void Gamepad::Close() {
   if (!open_) return;
-  for (Pad& pad : pads_) SDL_GameControllerClose(pad.handle);
+  for (Pad& pad : pads_) sdl_->GameControllerClose(pad.handle);
   pads_.clear();
   Update();
-  if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
+  Unwatch();
   timer_.stop();
-  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  sdl_->QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   open_ = false;
   qCInfo(lcPad) << "game controllers closed";
 }
 
 void Gamepad::Poll() {
   if (!open_) return;
-  SDL_PumpEvents();
+  sdl_->PumpEvents();
   SDL_Event event;
-  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_CONTROLLERAXISMOTION,
-                        SDL_CONTROLLERSENSORUPDATE) > 0)
+  while (sdl_->PeepEvents(&event, 1, SDL_GETEVENT, SDL_CONTROLLERAXISMOTION,
+                          SDL_CONTROLLERSENSORUPDATE) > 0)
     Handle(event);
   // The raw joystick events behind them are of no use here; they must not pile up.
-  SDL_FlushEvents(SDL_JOYAXISMOTION, SDL_JOYBATTERYUPDATED);
+  sdl_->FlushEvents(SDL_JOYAXISMOTION, SDL_JOYBATTERYUPDATED);
   if (!focused_ && pads_.empty()) Close();
   Plan();
 }
@@ -194,21 +224,21 @@ void Gamepad::Handle(const SDL_Event& event) {
 }
 
 void Gamepad::AddPad(int deviceIndex) {
-  if (Find(SDL_JoystickGetDeviceInstanceID(deviceIndex))) return;
-  SDL_GameController* handle = SDL_GameControllerOpen(deviceIndex);
+  if (Find(sdl_->JoystickGetDeviceInstanceID(deviceIndex))) return;
+  SDL_GameController* handle = sdl_->GameControllerOpen(deviceIndex);
   if (!handle) return;
   Pad pad;
   pad.handle = handle;
-  pad.instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(handle));
+  pad.instance = sdl_->JoystickInstanceID(sdl_->GameControllerGetJoystick(handle));
   pads_.push_back(pad);
-  qCInfo(lcPad) << "gamepad plugged in:" << SDL_GameControllerName(handle);
+  qCInfo(lcPad) << "gamepad plugged in:" << sdl_->GameControllerName(handle);
 }
 
 void Gamepad::RemovePad(std::int32_t instance) {
   const auto it = std::find_if(pads_.begin(), pads_.end(),
                                [instance](const Pad& p) { return p.instance == instance; });
   if (it == pads_.end()) return;
-  SDL_GameControllerClose(it->handle);
+  sdl_->GameControllerClose(it->handle);
   pads_.erase(it);
   // What it held is let go.
   Update();

@@ -2,9 +2,10 @@
 // the D-pad and the left stick are Left and Right, the south button is Space, the west and east
 // buttons are B. Start is a command of its own.
 //
-// SDL's controller subsystem is open only while the window has the focus or a pad is plugged in,
-// and it is polled only while a pad is plugged in; otherwise a watch on the input device folder
-// wakes it when something is plugged in, so between games it costs nothing.
+// SDL's controller subsystem is open only while the window has the focus and a joystick's device
+// node is there, or while a pad is plugged in, and it is polled only while a pad is plugged in;
+// otherwise a watch on the input device folder wakes it when something is plugged in, so between
+// games it costs nothing. SDL itself is loaded only when a joystick's node first shows.
 #pragma once
 
 #include <QFileSystemWatcher>
@@ -17,6 +18,8 @@
 union SDL_Event;
 
 namespace mv {
+
+struct SdlLibrary;
 
 class Gamepad : public QObject {
   Q_OBJECT
@@ -46,8 +49,11 @@ class Gamepad : public QObject {
 
  private:
   struct Pad;
+  void OpenIfPadMayBePlugged();
   void Open();
   void Close();
+  void Watch();
+  void Unwatch();
   void Plan();
   int Period() const;
   void Handle(const SDL_Event& event);
@@ -56,6 +62,8 @@ class Gamepad : public QObject {
   Pad* Find(std::int32_t instance);
   void Update();
 
+  // SDL, once the first pad has needed it.
+  const SdlLibrary* sdl_ = nullptr;
   std::vector<Pad> pads_;
   bool open_ = false;
   bool failed_ = false;

@@ -65,8 +65,7 @@ ReplayRunner::ReplayRunner(MainWindow& window, Replay replay, QString outDir)
   connect(&window_, &MainWindow::SoundRequested, this, [this](Sound sound, SoundMode mode) {
     sounds_.push_back({schedule_.Now(), sound, mode});
   });
-  timer_.setSingleShot(true);
-  connect(&timer_, &QTimer::timeout, this, &ReplayRunner::Pace);
+  timer_.onTimeout = [this] { Pace(); };
 }
 
 ReplayRunner::~ReplayRunner() {
@@ -185,7 +184,7 @@ void ReplayRunner::StartRealTime() {
   realTime_ = true;
   qApp->installEventFilter(this);
   wall_.start();
-  QTimer::singleShot(0, this, &ReplayRunner::Pace);
+  timer_.Start(0);
 }
 
 // Steps while the wall clock has reached the next moment, then sleeps until the end of the display
@@ -195,7 +194,7 @@ void ReplayRunner::Pace() {
     const std::int64_t wait = FrameEnd(schedule_.NextMoment(PassIn())) - wall_.elapsed();
     if (wait > 0) {
       // A long wait is taken in parts a timer can hold.
-      timer_.start(static_cast<int>(std::min<std::int64_t>(wait, 1 << 30)));
+      timer_.Start(static_cast<int>(std::min<std::int64_t>(wait, 1 << 30)));
       return;
     }
     Step();
@@ -212,7 +211,7 @@ bool ReplayRunner::eventFilter(QObject* watched, QEvent* event) {
   if (activation) return true;
   if (!Inside(watched, &window_)) return false;
   if (event->type() == QEvent::Close && watched == &window_) {
-    timer_.stop();
+    timer_.Stop();
     emit Finished(1);
   }
   return true;

@@ -6,13 +6,13 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "app/replay_schedule.h"
 #include "game/state_dump.h"
+#include "shell/clock/wake_timer.h"
 #include "shell/window/main_window.h"
 
 namespace mv {
@@ -69,7 +69,7 @@ class ReplayRunner : public QObject, private Timeline {
   int status_ = 0;
   std::vector<SoundEvent> sounds_;
   QElapsedTimer wall_;
-  QTimer timer_;
+  WakeTimer timer_;
 };
 
 // The --play command: reads the file, plays it and returns the program's exit status: 0 when the

@@ -123,10 +123,12 @@ void RunStats::ReadRequest() {
 void RunStats::Print(const char* when) const {
   std::fprintf(stderr,
                "morvandelsik-stats %s at_ms=%.1f passes=%d wakeups=%ld all_wakeups=%ld "
-               "first_paint_ms=%.1f cpu_ms=%.1f vmhwm_kb=%ld\n",
+               "first_paint_ms=%.1f cpu_ms=%.1f vmhwm_kb=%ld written_bytes=%ld\n",
                when, BootClockMs() - startMs_, DriverWakeups(),
                ThreadSleeps("/proc/thread-self/status"), ProcessSleeps(), firstPaintMs_, CpuMs(),
-               StatusField("/proc/self/status", "VmHWM:"));
+               StatusField("/proc/self/status", "VmHWM:"),
+               // Nearly all of it goes to the X server.
+               StatusField("/proc/self/io", "wchar:"));
   std::fflush(stderr);
 }
 

@@ -1,16 +1,14 @@
 #include "shell/sound/sound_player.h"
 
-#define SDL_MAIN_HANDLED
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <filesystem>
 #include <utility>
 
-#include "shell/start/close_on_signal.h"
 #include "shell/files/file_log.h"
+#include "shell/sound/sdl_library.h"
+#include "shell/start/close_on_signal.h"
 
 namespace mv {
 
@@ -108,6 +106,9 @@ void SoundPlayer::DecodeAll() {
   if (!pending_) return;
   const std::vector<std::string> folders = std::move(*pending_);
   pending_.reset();
+  // Decoding is the first thing that needs SDL, and no sound can be heard without it.
+  sdl_ = Sdl();
+  if (sdl_ == nullptr) return;
   for (const std::string& folder : folders) {
     const fs::path waves = FindAnyCase(folder, kWaveFolder);
     std::error_code error;
@@ -132,9 +133,14 @@ void SoundPlayer::DecodeAll() {
 bool SoundPlayer::OpenDevice() {
   if (device_ != 0) return true;
   if (noDevice_) return false;
+  sdl_ = Sdl();
+  if (sdl_ == nullptr) {
+    noDevice_ = true;
+    return false;
+  }
   // The window ends the program on its signals; SDL must not swallow them.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) {
     noDevice_ = true;
     return false;
   }
@@ -148,14 +154,14 @@ bool SoundPlayer::OpenDevice() {
   wanted.channels = 1;
   wanted.samples = 512;
   SDL_AudioSpec obtained{};
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
+  device_ = sdl_->OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
   if (device_ == 0) {
     noDevice_ = true;
     return false;
   }
   deviceFormat_ = {obtained.freq, obtained.format, obtained.channels};
   deviceBufferMs_ = static_cast<std::uint32_t>(obtained.samples * 1000 / obtained.freq);
-  SDL_PauseAudioDevice(device_, 0);
+  sdl_->PauseAudioDevice(device_, 0);
   return true;
 }
 
@@ -163,14 +169,14 @@ bool SoundPlayer::OpenDevice() {
 // nothing else is going on, or at exit.
 void SoundPlayer::CloseDevice() {
   idleTimer_.stop();
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  if (device_ != 0) sdl_->CloseAudioDevice(device_);
   device_ = 0;
-  if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (audioStarted_) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
   audioStarted_ = false;
 }
 
 void SoundPlayer::ReleaseWhenIdle() {
-  if (device_ != 0 && SDL_GetQueuedAudioSize(device_) > 0) {
+  if (device_ != 0 && sdl_->GetQueuedAudioSize(device_) > 0) {
     idleTimer_.start(idleReleaseMs_);
     return;
   }
@@ -182,8 +188,8 @@ void SoundPlayer::Decode(Sound sound, const std::string& path) {
   SDL_AudioSpec wav{};
   Uint8* data = nullptr;
   Uint32 bytes = 0;
-  if (SDL_LoadWAV(path.c_str(), &wav, &data, &bytes) == nullptr) {
-    qCInfo(lcFiles, "sound file %s cannot be decoded: %s", path.c_str(), SDL_GetError());
+  if (sdl_->LoadWAV_RW(sdl_->RWFromFile(path.c_str(), "rb"), 1, &wav, &data, &bytes) == nullptr) {
+    qCInfo(lcFiles, "sound file %s cannot be decoded: %s", path.c_str(), sdl_->GetError());
     return;
   }
   Clip clip;
@@ -192,7 +198,7 @@ void SoundPlayer::Decode(Sound sound, const std::string& path) {
   // game's timing depend on the sound device.
   clip.lengthMs = DurationMs(bytes, clip.format);
   if (IsSoundEffect(wav, clip.lengthMs)) clip.pcm.assign(data, data + bytes);
-  SDL_FreeWAV(data);
+  sdl_->FreeWAV(data);
   if (clip.pcm.empty())
     qCInfo(lcFiles, "sound file %s is no sound effect (%d Hz, %d channels, %u ms)", path.c_str(),
            wav.freq, wav.channels, clip.lengthMs);
@@ -205,25 +211,26 @@ std::vector<std::uint8_t> SoundPlayer::Convert(const std::uint8_t* data, std::ui
   if (from.freq == to.freq && from.format == to.format && from.channels == to.channels)
     return {data, data + bytes};
   std::vector<std::uint8_t> out;
+  const SdlLibrary* sdl = Sdl();
   SDL_AudioStream* stream =
-      SDL_NewAudioStream(from.format, from.channels, from.freq, to.format, to.channels, to.freq);
+      sdl->NewAudioStream(from.format, from.channels, from.freq, to.format, to.channels, to.freq);
   if (stream == nullptr) return out;
   const auto drain = [&] {
     const std::size_t had = out.size();
-    out.resize(had + static_cast<std::size_t>(std::max(SDL_AudioStreamAvailable(stream), 0)));
+    out.resize(had + static_cast<std::size_t>(std::max(sdl->AudioStreamAvailable(stream), 0)));
     const int got =
-        SDL_AudioStreamGet(stream, out.data() + had, static_cast<int>(out.size() - had));
+        sdl->AudioStreamGet(stream, out.data() + had, static_cast<int>(out.size() - had));
     out.resize(had + static_cast<std::size_t>(std::max(got, 0)));
   };
   // The resampler drops samples when handed a long sound in one piece, so it is fed in small ones.
   constexpr std::uint32_t kPiece = 1024;
   for (std::uint32_t at = 0; at < bytes; at += kPiece) {
-    if (SDL_AudioStreamPut(stream, data + at, static_cast<int>(std::min(kPiece, bytes - at))) != 0)
+    if (sdl->AudioStreamPut(stream, data + at, static_cast<int>(std::min(kPiece, bytes - at))) != 0)
       break;
     drain();
   }
-  if (SDL_AudioStreamFlush(stream) == 0) drain();
-  SDL_FreeAudioStream(stream);
+  if (sdl->AudioStreamFlush(stream) == 0) drain();
+  sdl->FreeAudioStream(stream);
   return out;
 }
 
@@ -242,9 +249,9 @@ void SoundPlayer::Play(Sound sound, SoundMode mode) {
   // Clips are short: converting one as it is played costs well under a millisecond.
   const std::vector<std::uint8_t> pcm = Convert(
       clip.pcm.data(), static_cast<std::uint32_t>(clip.pcm.size()), clip.format, deviceFormat_);
-  SDL_ClearQueuedAudio(device_);
+  sdl_->ClearQueuedAudio(device_);
   idleTimer_.start(static_cast<int>(clip.lengthMs) + idleReleaseMs_);
-  if (pcm.empty() || SDL_QueueAudio(device_, pcm.data(), static_cast<Uint32>(pcm.size())) != 0)
+  if (pcm.empty() || sdl_->QueueAudio(device_, pcm.data(), static_cast<Uint32>(pcm.size())) != 0)
     return;
   if (mode == SoundMode::Sync) WaitUntilPlayed(clip.lengthMs);
 }
@@ -253,20 +260,21 @@ void SoundPlayer::Play(Sound sound, SoundMode mode) {
 // then closes as soon as the game hands control back.
 void SoundPlayer::WaitUntilPlayed(std::uint32_t lengthMs) const {
   constexpr Uint32 kStepMs = 20;
-  const Uint32 start = SDL_GetTicks();
+  const Uint32 start = sdl_->GetTicks();
   const auto waitUntil = [&](Uint32 elapsed) {
-    for (Uint32 now = SDL_GetTicks() - start; now < elapsed && !CloseRequested();
-         now = SDL_GetTicks() - start)
-      SDL_Delay(std::min(kStepMs, elapsed - now));
+    for (Uint32 now = sdl_->GetTicks() - start; now < elapsed && !CloseRequested();
+         now = sdl_->GetTicks() - start)
+      sdl_->Delay(std::min(kStepMs, elapsed - now));
   };
   waitUntil(lengthMs);
   // A device that runs behind still holds the tail; wait for it too, but never hang on a stuck one,
   // and never beyond the longest sound there can be.
   const Uint32 limit = std::min(2 * lengthMs + 200, kMaxLengthMs);
-  while (SDL_GetQueuedAudioSize(device_) > 0 && SDL_GetTicks() - start < limit && !CloseRequested())
-    waitUntil(std::min(SDL_GetTicks() - start + kStepMs, limit));
+  while (sdl_->GetQueuedAudioSize(device_) > 0 && sdl_->GetTicks() - start < limit &&
+         !CloseRequested())
+    waitUntil(std::min(sdl_->GetTicks() - start + kStepMs, limit));
   // The last piece the device took from the queue is still sounding.
-  waitUntil(std::min(SDL_GetTicks() - start + deviceBufferMs_, limit));
+  waitUntil(std::min(sdl_->GetTicks() - start + deviceBufferMs_, limit));
 }
 
 std::uint32_t SoundPlayer::LengthMs(Sound sound) {

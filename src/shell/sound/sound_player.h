@@ -12,6 +12,8 @@
 
 namespace mv {
 
+struct SdlLibrary;
+
 class SoundPlayer {
  public:
   // idleReleaseMs: how long after the last sound has ended the device is kept open for the next.
@@ -21,8 +23,8 @@ class SoundPlayer {
   SoundPlayer& operator=(const SoundPlayer&) = delete;
 
   // The wave files of the game are those in the first of the folders that holds a WAVE folder.
-  // They are decoded by DecodeAll, or at the latest when a sound or its length is first asked
-  // for, so that the window can show before they are read. The device is not opened yet: SDL's
+  // They are decoded when a sound or its length is first asked for, which loads SDL: a game
+  // played without sound never loads it. The device is not opened yet: SDL's
   // audio threads wake many times a second for as long as it is, so it is opened at the first
   // sound and closed again once no sound has been asked for a while.
   void Load(const std::vector<std::string>& folders);
@@ -78,6 +80,8 @@ class SoundPlayer {
   static std::uint32_t DurationMs(std::size_t bytes, Format format);
 
   int idleReleaseMs_;
+  // SDL, once the first sound has needed it.
+  const SdlLibrary* sdl_ = nullptr;
   bool audioStarted_ = false;
   // No device could be opened: it is not tried again, so that a machine without sound does not
   // start SDL's audio at every click.

@@ -23,7 +23,6 @@
 #include "shell/side_windows/help_window.h"
 #include "shell/side_windows/preferences_window.h"
 #include "shell/side_windows/version_dialog.h"
-#include "shell/window/after_first_paint.h"
 #include "shell/window/game_accessible.h"
 
 namespace mv {
@@ -111,10 +110,9 @@ void MainWindow::Load(const ShellOptions& options) {
   // Reads the colour depth through the platform and leaves the game idle.
   game_.Load();
 
+  // The sounds are decoded when the first is asked for: that loads SDL, which a start without
+  // sound does without.
   if (!options.soundFolders.empty()) player_.Load(options.soundFolders);
-  // The first sound comes only with a player's action, long after the window shows: the sounds
-  // are decoded once it has, and a sound asked for earlier decodes them itself.
-  AfterFirstPaint(view_, [this] { player_.DecodeAll(); });
 }
 
 ProfileFile MainWindow::StoredSettings() const {
