@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the package's tests. They run from the top of the source tree against the installed
 # package, or against a package unpacked under $MORVANDELSIK_ROOT (scripts/test does that).
 #   root      the folder the package is installed under: empty for the system itself

@@ -58,8 +58,9 @@ zcat "$root/usr/share/man/man6/morvandelsik.6.gz" | head -n 1 | grep -qF "\"Morv
 # read-only, with the stack protector and fortified functions.
 program=$root/usr/games/morvandelsik
 readelf -dW "$program" >"$work/dynamic"
-grep -qE 'FLAGS_1.* NOW' "$work/dynamic" && grep -qE 'FLAGS_1.* PIE' "$work/dynamic" ||
-  fail "not bound at start-up as a position independent executable: $(grep FLAGS "$work/dynamic")"
+flags=$(grep FLAGS_1 "$work/dynamic" || true)
+[[ "$flags" == *" NOW"* && "$flags" == *" PIE"* ]] ||
+  fail "not bound at start-up as a position independent executable: $flags"
 readelf -lW "$program" | grep -q GNU_RELRO || fail "no read-only relocations"
 readelf --dyn-syms -W "$program" >"$work/symbols"
 grep -q ' __stack_chk_fail@' "$work/symbols" || fail "no stack protector"
