@@ -61,7 +61,8 @@ readelf -dW "$program" >"$work/dynamic"
 flags=$(grep FLAGS_1 "$work/dynamic" || true)
 [[ "$flags" == *" NOW"* && "$flags" == *" PIE"* ]] ||
   fail "not bound at start-up as a position independent executable: $flags"
-readelf -lW "$program" | grep -q GNU_RELRO || fail "no read-only relocations"
+readelf -lW "$program" >"$work/segments"
+grep -q GNU_RELRO "$work/segments" || fail "no read-only relocations"
 readelf --dyn-syms -W "$program" >"$work/symbols"
 grep -q ' __stack_chk_fail@' "$work/symbols" || fail "no stack protector"
 grep -qE ' __[a-z]+_chk@' "$work/symbols" || fail "no fortified functions"
