@@ -16,8 +16,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 id=org.morvandelsik.Morvandelsik
 entry=$prefix/share/applications/$id.desktop
 for f in "$entry" "$prefix/share/metainfo/$id.metainfo.xml" \
-  "$prefix/share/icons/hicolor/scalable/apps/$id.svg" "$prefix/share/man/man6/morvandelsik.6.gz" \
-  "$prefix/share/doc/morvandelsik/copyright"; do
+  "$prefix/share/icons/hicolor/scalable/apps/$id.svg" "$prefix/share/man/man6/morvandelsik.6"; do
   [ -f "$f" ] || fail "${f#"$prefix/"} missing"
 done
 for size in 16 22 24 32 48 64 128 256 512; do

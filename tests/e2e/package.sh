@@ -1,24 +1,32 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build folder into a folder of its own and inspects it without
-# installing it: its control fields, its file list, the versions its documents give, the program
-# its menu entry starts and where that program finds its sounds, and, when lintian is on the machine, Debian's own checks.
+# Builds the Debian package as Debian builds it (packaging/build-package: dpkg-buildpackage on a
+# fresh copy of the source, then lintian) and inspects it without installing it: its control
+# fields, its file list, the version every document gives against the program's own, the
+# hardening of the program, and the package's own tests (debian/tests) on the package unpacked
+# into a folder. The package is built once; this takes a few minutes.
 # Usage: package.sh BUILD/src/morvandelsik
 set -euo pipefail
 
 source "$(dirname "$0")/lib/installed.sh"
+source_dir=$(realpath "$(dirname "$0")/../..")
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
-(cd "$build" && cpack -G DEB -B "$work" >"$work/cpack.log" 2>&1) || fail "cpack: $(cat "$work/cpack.log")"
-deb=$work/morvandelsik_${version}_$(dpkg --print-architecture).deb
-[ -f "$deb" ] || fail "no $(basename "$deb"): $(ls "$work")"
+"$source_dir/packaging/build-package" "$work/out" >&2 || fail "the package did not build"
+deb=$(echo "$work"/out/morvandelsik_*_"$(dpkg --print-architecture)".deb)
+[ -f "$deb" ] || fail "no package: $(ls "$work/out")"
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+version=$("$root/usr/games/morvandelsik" --version) || fail "the program gives no version"
+version=${version#morvandelsik }
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = morvandelsik ] || fail "package $(field Package)"
-[ "$(field Version)" = "$version" ] || fail "version $(field Version), not $version"
+[ "$(field Version)" = "$version" ] || fail "version $(field Version), but the program is $version"
 [ "$(field Section)" = games ] || fail "section $(field Section)"
 for dep in libqt6widgets6 libsdl2-2.0-0 fonts-ipafont-gothic; do
   field Depends | grep -q "\b$dep\b" || fail "Depends lacks $dep: $(field Depends)"
 done
+# Without Qt's Wayland platform a Wayland desktop runs the game through XWayland, or not at all.
+field Recommends | grep -q "\bqt6-wayland\b" || fail "Recommends lacks qt6-wayland"
 
 # The file list: the program among the games and nowhere else, and every file a desktop and
 # Debian expect of a game.
@@ -39,8 +47,6 @@ done
   fail "the package lacks sounds"
 
 # A new version is described everywhere a user or a software centre reads it.
-root=$work/root
-dpkg-deb -x "$deb" "$root"
 changelog=$(zcat "$root/usr/share/doc/morvandelsik/changelog.gz" | head -n 1)
 [[ "$changelog" == "morvandelsik ($version) "* ]] || fail "the changelog starts with: $changelog"
 release=$(grep -o '<release version="[^"]*"' "$root/usr/share/metainfo/$id.metainfo.xml" | head -n 1)
@@ -48,17 +54,27 @@ release=$(grep -o '<release version="[^"]*"' "$root/usr/share/metainfo/$id.metai
 zcat "$root/usr/share/man/man6/morvandelsik.6.gz" | head -n 1 | grep -qF "\"Morvandelsik $version\"" ||
   fail "the manual page is not of version $version"
 
-# The menu entry starts a program that Debian's PATH finds in the package.
-exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$id.desktop")
-[ -x "$root/usr/games/${exec_line%% *}" ] || fail "Exec=$exec_line is not in /usr/games"
+# Debian's hardening: a position independent executable, bound at start-up with its relocations
+# read-only, with the stack protector and fortified functions.
+program=$root/usr/games/morvandelsik
+readelf -dW "$program" >"$work/dynamic"
+flags=$(grep FLAGS_1 "$work/dynamic" || true)
+[[ "$flags" == *" NOW"* && "$flags" == *" PIE"* ]] ||
+  fail "not bound at start-up as a position independent executable: $flags"
+readelf -lW "$program" >"$work/segments"
+grep -q GNU_RELRO "$work/segments" || fail "no read-only relocations"
+readelf --dyn-syms -W "$program" >"$work/symbols"
+grep -q ' __stack_chk_fail@' "$work/symbols" || fail "no stack protector"
+grep -qE ' __[a-z]+_chk@' "$work/symbols" || fail "no fortified functions"
 
 # From /usr/games the program finds its sounds in /usr/share/morvandelsik, here under the folder
 # the package was unpacked into.
-run_installed "$root/usr/games/morvandelsik"
+run_installed "$program"
 expect_sound_folder "$root/usr/share/morvandelsik"
 
-if command -v lintian >/dev/null; then
-  lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
-    fail "lintian: $(cat "$work/lintian.log")"
-fi
-echo "package $(basename "$deb") holds $(grep -c '^-' "$work/list") files"
+# The package's own tests, as autopkgtest runs them on an installed package.
+for t in $(sed -n 's/^Tests: //p' "$source_dir/debian/tests/control" | tr ',' ' '); do
+  (cd "$source_dir" && MORVANDELSIK_ROOT=$root "debian/tests/$t") >"$work/$t.log" 2>&1 ||
+    fail "debian/tests/$t: $(cat "$work/$t.log")"
+done
+echo "package $(basename "$deb") holds $(grep -c '^-' "$work/list") files and passes its tests"

@@ -92,6 +92,9 @@ class IconSvg {
   }
 
  private:
+  // A line without fields is no format: text that holds a percent sign stays as it is.
+  void Add(const char* text) { text_ += text; }
+
   template <typename... Args>
   void Add(const char* format, Args... args) {
     char line[256];
