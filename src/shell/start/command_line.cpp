@@ -88,7 +88,9 @@ QString HelpText(const QCommandLineParser& parser) {
   return text + kStatuses.arg(kStatusFailed).arg(kStatusBadReplay).arg(kStatusUsage);
 }
 
-std::optional<std::string> ValueOf(const QCommandLineParser& parser, const QString& option) {
+// An option's value when it was given.
+std::optional<std::string> ValueOf(const QCommandLineParser& parser,
+                                   const QCommandLineOption& option) {
   if (!parser.isSet(option)) return std::nullopt;
   return parser.value(option).toStdString();
 }
@@ -98,13 +100,13 @@ CommandLineOptions OptionsOf(const QCommandLineParser& parser) {
   CommandLineOptions options;
   for (const QString& argument : parser.positionalArguments())
     options.arguments.push_back(argument.toStdString());
-  options.screenshot = ValueOf(parser, kScreenshot.names().first());
-  options.play = ValueOf(parser, kPlay.names().first());
+  options.screenshot = ValueOf(parser, kScreenshot);
+  options.play = ValueOf(parser, kPlay);
   options.fast = parser.isSet(kFast);
-  options.out = ValueOf(parser, kOut.names().first());
-  options.record = ValueOf(parser, kRecord.names().first());
-  options.scale = ValueOf(parser, kScale.names().first());
-  options.platform = ValueOf(parser, QStringLiteral("platform"));
+  options.out = ValueOf(parser, kOut);
+  options.record = ValueOf(parser, kRecord);
+  options.scale = ValueOf(parser, kScale);
+  options.platform = ValueOf(parser, QCommandLineOption(QStringLiteral("platform")));
   return options;
 }
 
