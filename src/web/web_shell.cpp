@@ -1,5 +1,7 @@
 #include "web/web_shell.h"
 
+#include "app/panel_mouse.h"
+
 namespace mv {
 
 WebShell::WebShell(const Artwork& artwork) : game_(platform_), loop_(game_, platform_) {
@@ -100,17 +102,7 @@ int WebShell::Mouse(MouseAction action, int x, int y, std::uint32_t wall) {
 
 int WebShell::PanelMouse(MouseAction action, int panel, int lx, int ly, std::uint32_t wall) {
   loop_.BeforeEvent(wall);
-  ReplayEvent e;
-  e.kind = ReplayEvent::Kind::Mouse;
-  e.mouse = action;
-  e.panel = panel;
-  e.x = lx;
-  e.y = ly;
-  Notify(e);
-  const bool idle = BetweenGames(game_.Phase());
-  if (action == MouseAction::Down) game_.MouseDown(panel, lx, ly);
-  if (action == MouseAction::Up) game_.MouseUp(panel, lx, ly);
-  if (idle && game_.Phase() == GamePhase::Playing && onGameStart) onGameStart();
+  if (mv::PanelMouse(game_, action, panel, lx, ly, onInput) && onGameStart) onGameStart();
   return loop_.Poke();
 }
 

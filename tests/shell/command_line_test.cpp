@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "support/usage_mistake.h"
+
 namespace mv::test {
 namespace {
 
@@ -34,12 +36,14 @@ TEST(CommandLineTest, OptionsAndTheWindowSystemsOwnAreRead) {
   // Left for the application object, which takes them with one dash or two.
   const ParsedCommandLine qt =
       Parse({"-platform", "offscreen", "-style", "Fusion", "--reverse", "--record", "g.replay"});
-  ASSERT_TRUE(qt.line) << qt.answer.text.toStdString();
+  ASSERT_TRUE(qt.line) << qt.answer.text;
   EXPECT_TRUE(qt.line->platformNamed);
   EXPECT_EQ(qt.line->record, "g.replay");
   EXPECT_TRUE(Parse({"--screenshot", "s.png"}).line->Headless());
 }
 
+// Which options go together is app/command_line's, tested there; these are the mistakes found
+// on the way through the toolkit's reading.
 TEST(CommandLineTest, MistakesAreAnsweredInOneLineWithTheUsageStatus) {
   struct Case {
     QStringList arguments;
@@ -48,25 +52,17 @@ TEST(CommandLineTest, MistakesAreAnsweredInOneLineWithTheUsageStatus) {
   const Case cases[] = {
       {{"--bogus"}, "unknown option 'bogus'"},
       {{"-x"}, "unknown option 'x'"},
-      {{"game.replay"}, "unexpected argument \"game.replay\""},
       {{"--play", "a.replay", "extra"}, "unexpected argument \"extra\""},
       {{"--scale", "5"}, "--scale takes a whole number from 1 to 4, not \"5\""},
       {{"--scale"}, "missing value after '--scale'"},
       {{"--play", ""}, "--play needs a value"},
-      {{"--fast"}, "--fast and --out go with --play"},
-      {{"--out", "r", "--record", "g.replay"}, "--fast and --out go with --play"},
-      {{"--play", "a", "--screenshot", "b"}, "--play, --record and --screenshot go one at a time"},
       {{"--fast=yes", "--play", "a"}, "unexpected value after '--fast'"},
       {{"-platform", "nosuchplatform"},
        "-platform: no window system called \"nosuchplatform\" is installed"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
-    const ParsedCommandLine parsed = Parse(c.arguments);
-    ASSERT_FALSE(parsed.line);
-    EXPECT_EQ(parsed.answer.status, kStatusUsage);
-    EXPECT_EQ(parsed.answer.text.toStdString(),
-              "morvandelsik: " + std::string(c.message) + " (morvandelsik --help lists the options)\n");
+    ExpectUsageMistake(Parse(c.arguments), c.message);
   }
 }
 
@@ -81,11 +77,12 @@ TEST(CommandLineTest, HelpAndVersionAnswerOnTheStandardOutput) {
     const ParsedCommandLine parsed = Parse({help});
     ASSERT_FALSE(parsed.line);
     EXPECT_EQ(parsed.answer.status, 0);
-    const QString& text = parsed.answer.text;
-    EXPECT_TRUE(text.startsWith("Usage: morvandelsik [options]\n")) << text.toStdString();
+    const std::string& text = parsed.answer.text;
+    EXPECT_TRUE(text.starts_with("Usage: morvandelsik [options]\n")) << text;
     for (const char* listed : {"--play <FILE>", "--scale <N>", "Ctrl+Minus", "64  the command line"})
-      EXPECT_TRUE(text.contains(listed)) << listed;
-    EXPECT_FALSE(text.contains("-platform")) << "the window system's options stay its own";
+      EXPECT_NE(text.find(listed), std::string::npos) << listed;
+    EXPECT_EQ(text.find("-platform"), std::string::npos)
+        << "the window system's options stay its own";
   }
 }
 

@@ -11,13 +11,13 @@
 #include <optional>
 #include <sstream>
 
-#include "game/scenario.h"
+#include "app/command_line.h"
 #include "app/frame_pacing.h"
+#include "game/scenario.h"
 #include "shell/files/atomic_save.h"
 #include "shell/files/settings_file.h"
 #include "shell/input/qt_keys.h"
 #include "shell/side_windows/version_dialog.h"
-#include "shell/start/command_line.h"
 
 namespace mv {
 

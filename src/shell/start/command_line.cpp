@@ -3,7 +3,6 @@
 #include <QCommandLineParser>
 #include <cstdio>
 
-#include "app/scale_choice.h"
 #include "shell/files/reachable_path.h"
 #include "shell/side_windows/help_text.h"
 #include "shell/start/window_system.h"
@@ -78,13 +77,7 @@ QString Version() {
 }
 
 ParsedCommandLine Answer(int status, const QString& text) {
-  return {std::nullopt, {status, text}};
-}
-
-ParsedCommandLine Wrong(const QString& problem) {
-  return Answer(kStatusUsage,
-                QStringLiteral("morvandelsik: %1 (morvandelsik --help lists the options)\n")
-                    .arg(problem));
+  return {std::nullopt, {status, text.toStdString()}};
 }
 
 QString HelpText(const QCommandLineParser& parser) {
@@ -95,39 +88,26 @@ QString HelpText(const QCommandLineParser& parser) {
   return text + kStatuses.arg(kStatusFailed).arg(kStatusBadReplay).arg(kStatusUsage);
 }
 
-// The first thing wrong with a command line Qt could read, if any.
-std::optional<QString> Problem(const QCommandLineParser& parser) {
-  if (!parser.positionalArguments().isEmpty())
-    return QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first());
-  for (const QCommandLineOption& o : {kScreenshot, kPlay, kRecord, kOut, kScale})
-    if (parser.isSet(o) && parser.value(o).isEmpty())
-      return QStringLiteral("--%1 needs a value").arg(o.names().first());
-  if (parser.isSet(kScale) && !ScaleFromText(parser.value(kScale).toStdString()))
-    return QStringLiteral("--scale takes a whole number from %1 to %2, not \"%3\"")
-        .arg(kMinScale)
-        .arg(kMaxScale)
-        .arg(parser.value(kScale));
-  const int runs = parser.isSet(kPlay) + parser.isSet(kRecord) + parser.isSet(kScreenshot);
-  if (runs > 1) return QStringLiteral("--play, --record and --screenshot go one at a time");
-  if (!parser.isSet(kPlay) && (parser.isSet(kFast) || parser.isSet(kOut)))
-    return QStringLiteral("--fast and --out go with --play");
-  const QString platform = parser.value(QStringLiteral("platform"));
-  if (parser.isSet(QStringLiteral("platform")) &&
-      !IsInstalledPlatform(platform, parser.value(QStringLiteral("platformpluginpath"))))
-    return QStringLiteral("-platform: no window system called \"%1\" is installed").arg(platform);
-  return std::nullopt;
+// An option's value when it was given.
+std::optional<std::string> ValueOf(const QCommandLineParser& parser,
+                                   const QCommandLineOption& option) {
+  if (!parser.isSet(option)) return std::nullopt;
+  return parser.value(option).toStdString();
 }
 
-CommandLine LineOf(const QCommandLineParser& parser) {
-  CommandLine line;
-  line.screenshot = parser.value(kScreenshot);
-  line.play = parser.value(kPlay);
-  line.fast = parser.isSet(kFast);
-  line.out = parser.value(kOut);
-  line.record = parser.value(kRecord);
-  line.scale = parser.isSet(kScale) ? *ScaleFromText(parser.value(kScale).toStdString()) : 0;
-  line.platformNamed = parser.isSet(QStringLiteral("platform"));
-  return line;
+// The options as Qt read them, for the layer that knows what they mean.
+CommandLineOptions OptionsOf(const QCommandLineParser& parser) {
+  CommandLineOptions options;
+  for (const QString& argument : parser.positionalArguments())
+    options.arguments.push_back(argument.toStdString());
+  options.screenshot = ValueOf(parser, kScreenshot);
+  options.play = ValueOf(parser, kPlay);
+  options.fast = parser.isSet(kFast);
+  options.out = ValueOf(parser, kOut);
+  options.record = ValueOf(parser, kRecord);
+  options.scale = ValueOf(parser, kScale);
+  options.platform = ValueOf(parser, QCommandLineOption(QStringLiteral("platform")));
+  return options;
 }
 
 // Qt's own message without its full stop, starting in lower case as ours do.
@@ -142,13 +122,15 @@ QString Lowered(QString text) {
 ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   Describe(parser);
-  if (!parser.parse(arguments)) return Wrong(Lowered(parser.errorText()));
+  if (!parser.parse(arguments)) return Wrong(Lowered(parser.errorText()).toStdString());
   if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
     return Answer(0, HelpText(parser));
   if (parser.isSet(QStringLiteral("version")))
     return Answer(0, QStringLiteral("morvandelsik %1\n").arg(Version()));
-  if (const auto problem = Problem(parser)) return Wrong(*problem);
-  return {LineOf(parser), {}};
+  const QString pluginFolder = parser.value(QStringLiteral("platformpluginpath"));
+  return ReadOptions(OptionsOf(parser), [&](const std::string& platform) {
+    return IsInstalledPlatform(QString::fromStdString(platform), pluginFolder);
+  });
 }
 
 QStringList ArgumentsOf(int argc, char* argv[]) {
@@ -160,7 +142,7 @@ QStringList ArgumentsOf(int argc, char* argv[]) {
 
 int Give(const CommandLineAnswer& answer) {
   std::FILE* to = answer.status == 0 ? stdout : stderr;
-  std::fputs(answer.text.toLocal8Bit().constData(), to);
+  std::fputs(QString::fromStdString(answer.text).toLocal8Bit().constData(), to);
   std::fflush(to);
   return answer.status;
 }

@@ -34,9 +34,12 @@ int main(int argc, char* argv[]) {
   // Ties the window to its menu entry, for the desktop's start-up feedback and task bar.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.morvandelsik.Morvandelsik"));
   const mv::RunStats stats;  // figures for the benchmarks, only when asked for
-  if (!line.screenshot.isEmpty()) return mv::SaveStartupPicture(line.screenshot);
+  if (!line.screenshot.empty())
+    return mv::SaveStartupPicture(QString::fromStdString(line.screenshot));
   // A replay is watched, not played: it may run beside a game.
-  if (!line.play.isEmpty()) return mv::PlayReplayFile(line.play, line.fast, line.out, line.scale);
+  if (!line.play.empty())
+    return mv::PlayReplayFile(QString::fromStdString(line.play), line.fast,
+                              QString::fromStdString(line.out), line.scale);
 
   // A second copy that would write the same settings file ends at once: no window, no file
   // touched.
@@ -49,7 +52,8 @@ int main(int argc, char* argv[]) {
 
   mv::MainWindow window(options);
   std::unique_ptr<mv::Recorder> recorder;
-  if (!line.record.isEmpty()) recorder = std::make_unique<mv::Recorder>(window, line.record);
+  if (!line.record.empty())
+    recorder = std::make_unique<mv::Recorder>(window, QString::fromStdString(line.record));
   mv::CloseOnSignal closeOnSignal(&window);
   if (line.scale) window.SetScale(line.scale);
   window.show();

@@ -1,7 +1,9 @@
 // The window system, chosen before the application object needs one.
 #pragma once
 
-#include "shell/start/command_line.h"
+#include <QString>
+
+#include "app/command_line.h"
 
 namespace mv {
 

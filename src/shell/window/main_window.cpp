@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/panel_mouse.h"
 #include "shell/files/sprite_loader.h"
 #include "shell/input/qt_keys.h"
 #include "shell/input/shortcuts.h"
@@ -380,21 +381,10 @@ HelpWindow* MainWindow::Help() const {
 
 void MainWindow::OnPanelMouse(MouseAction action, int panel, int x, int y) {
   driver_.BeforeEvent();
-  // A move only changes the tool tips, never the game: recordings leave it out.
-  if (action != MouseAction::Move) {
-    ReplayEvent e = Input(ReplayEvent::Kind::Mouse);
-    e.mouse = action;
-    e.panel = panel;
-    e.x = x;
-    e.y = y;
-    Notify(e);
-  }
-  const bool idle = BetweenGames(game_.Phase());
-  if (action == MouseAction::Down) game_.MouseDown(panel, x, y);
-  if (action == MouseAction::Up) game_.MouseUp(panel, x, y);
+  const bool started = mv::PanelMouse(game_, action, panel, x, y, onInput);
   if (action == MouseAction::Move && (panel == 1 || panel == 3 || panel == 4))
     view_->SetPanelToolTip(panel, QString::fromStdString(game_.ToolTip(panel, x)));
-  if (idle && game_.Phase() == GamePhase::Playing && onGameStart) onGameStart();
+  if (started && onGameStart) onGameStart();
   driver_.Poke();
 }
 
