@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>
+Exit status:
+  0   done
+  %1   a file could not be written, or there is no display for the window
+  %2   a replay file cannot be read or parsed
+  %3  the command line is wrong
+</source>
+        <translation>
+終了ステータス:
+  0   完了
+  %1   ファイルを書き込めなかった、またはウィンドウを出すディスプレイがない
+  %2   リプレイファイルを読めない、または解釈できない
+  %3  コマンドラインが正しくない
+</translation>
+    </message>
+    <message>
+        <source>A puzzle game of coloured blocks.
+
+Keys:
+</source>
+        <translation>色のブロックのパズルゲーム。
+
+キー:
+</translation>
+    </message>
+    <message>
+        <source>morvandelsik: %1 (morvandelsik --help lists the options)
+</source>
+        <translation>morvandelsik: %1（オプションの一覧は morvandelsik --help）
+</translation>
+    </message>
+    <message>
+        <source>Usage: morvandelsik [options]</source>
+        <translation>使い方: morvandelsik [オプション]</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>思いがけない引数 &quot;%1&quot; があります</translation>
+    </message>
+    <message>
+        <source>--%1 needs a value</source>
+        <translation>--%1 には値が必要です</translation>
+    </message>
+    <message>
+        <source>--scale takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>--scale には %1 から %2 までの整数を指定します（&quot;%3&quot; は使えません）</translation>
+    </message>
+    <message>
+        <source>--play, --record and --screenshot go one at a time</source>
+        <translation>--play、--record、--screenshot は一度に一つだけです</translation>
+    </message>
+    <message>
+        <source>--fast and --out go with --play</source>
+        <translation>--fast と --out は --play と一緒に使います</translation>
+    </message>
+    <message>
+        <source>-platform: no window system called &quot;%1&quot; is installed</source>
+        <translation>-platform: &quot;%1&quot; というウィンドウシステムはインストールされていません</translation>
+    </message>
+</context>
+<context>
     <name>GameAccessible</name>
     <message>
         <source>Best score</source>

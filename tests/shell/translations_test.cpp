@@ -2,6 +2,7 @@
 // while the original window's captions read the same in every language.
 #include <QHeaderView>
 #include <QMenuBar>
+#include <QProcess>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QTranslator>
@@ -71,6 +72,35 @@ INSTANTIATE_TEST_SUITE_P(
                       Language{"French", QLocale(QLocale::French), "How to play Morvandelsik",
                                "The goal", "Rank"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The command line is answered before the application object exists, in the desktop's language too.
+TEST(CommandLineLanguage, HelpAndMistakesFollowTheDesktop) {
+  struct Case {
+    const char* language;
+    QStringList arguments;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"ja", {"--help"}, "\n  ←、→            カーソルを動かす\n"},
+      {"ja", {"--help"}, "終了ステータス"},
+      {"ja", {"--fast"}, "--fast と --out は --play と一緒に使います"},
+      {"", {"--help"}, "\n  Left, Right     move the cursor\n"},
+      {"", {"--fast"}, "--fast and --out go with --play"},
+  };
+  for (const Case& c : cases) {
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) env.remove(name);
+    env.insert("LANG", "C.UTF-8");
+    if (*c.language) env.insert("LANGUAGE", c.language);
+    run.setProcessEnvironment(env);
+    run.start(QStringLiteral(MORVANDELSIK_BINARY), c.arguments);
+    ASSERT_TRUE(run.waitForFinished(60000));
+    const QString out = QString::fromUtf8(run.readAllStandardOutput() + run.readAllStandardError());
+    EXPECT_TRUE(out.contains(QString::fromUtf8(c.expected))) << c.expected << "\n"
+                                                             << out.toStdString();
+  }
+}
 
 }  // namespace
 }  // namespace mv::test

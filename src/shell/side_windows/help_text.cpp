@@ -1,7 +1,9 @@
 #include "shell/side_windows/help_text.h"
 
-#include <QCoreApplication>
+#include <algorithm>
 #include <cstddef>
+
+#include "shell/start/translations.h"
 
 namespace mv {
 
@@ -15,7 +17,7 @@ struct Line {
 };
 
 QString Tr(const char* text) {
-  return QCoreApplication::translate("HowToPlay", text);
+  return Translated("HowToPlay", text);
 }
 
 const Line kKeys[] = {
@@ -69,6 +71,20 @@ const Line kOptionMenu[] = {
     {"ﾊﾞｰｼﾞｮﾝ情報", QT_TRANSLATE_NOOP("HowToPlay", "Version information")},
 };
 
+// A terminal gives a Chinese or Japanese character, and a full-width form, two columns.
+int Columns(const QString& text) {
+  int columns = 0;
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    columns += (u >= 0x2E80 && u < 0xA4D0) || (u >= 0xFF01 && u <= 0xFF60) ? 2 : 1;
+  }
+  return columns;
+}
+
+QString Padded(const QString& text, int columns) {
+  return text + QString(std::max(1, columns - Columns(text)), QLatin1Char(' '));
+}
+
 template <std::size_t N>
 QString Table(const Line (&lines)[N]) {
   QString html = QStringLiteral("<table cellspacing='0' cellpadding='2'>");
@@ -91,7 +107,7 @@ QString Paragraph(const char* text) {
 QString KeyList() {
   QString text;
   for (const Line& k : kKeys)
-    text += QStringLiteral("  %1%2\n").arg(Tr(k.what), -16).arg(Tr(k.does));
+    text += QStringLiteral("  %1%2\n").arg(Padded(Tr(k.what), 16), Tr(k.does));
   return text;
 }
 

@@ -6,6 +6,7 @@
 #include "app/scale_choice.h"
 #include "shell/files/reachable_path.h"
 #include "shell/side_windows/help_text.h"
+#include "shell/start/translations.h"
 #include "shell/start/window_system.h"
 
 namespace mv {
@@ -38,12 +39,19 @@ const QCommandLineOption kScale(
                    "screens with small pixels; remembered for the next start."),
     QStringLiteral("N"));
 
-const QString kStatuses = QStringLiteral(
-    "\nExit status:\n"
-    "  0   done\n"
-    "  %1   a file could not be written, or there is no display for the window\n"
-    "  %2   a replay file cannot be read or parsed\n"
-    "  %3  the command line is wrong\n");
+// What the command line prints is read in the desktop's language, the options' own descriptions
+// aside: they are made before any translation can be loaded.
+QString Said(const char* text) {
+  return Translated("CommandLine", text);
+}
+
+const char* const kStatuses = QT_TRANSLATE_NOOP("CommandLine",
+                                                "\nExit status:\n"
+                                                "  0   done\n"
+                                                "  %1   a file could not be written, or there is "
+                                                "no display for the window\n"
+                                                "  %2   a replay file cannot be read or parsed\n"
+                                                "  %3  the command line is wrong\n");
 
 // The window system's own options, taken by the application object once the command line is
 // known to be right.
@@ -60,8 +68,9 @@ QList<QCommandLineOption> WindowSystemOptions() {
 }
 
 void Describe(QCommandLineParser& parser) {
-  parser.setApplicationDescription(QStringLiteral("A puzzle game of coloured blocks.\n\nKeys:\n") +
-                                   KeyList().chopped(1));
+  parser.setApplicationDescription(
+      Said(QT_TRANSLATE_NOOP("CommandLine", "A puzzle game of coloured blocks.\n\nKeys:\n")) +
+      KeyList().chopped(1));
   // -platform and its kin are written with one dash.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addHelpOption();
@@ -82,39 +91,47 @@ ParsedCommandLine Answer(int status, const QString& text) {
 }
 
 ParsedCommandLine Wrong(const QString& problem) {
-  return Answer(kStatusUsage,
-                QStringLiteral("morvandelsik: %1 (morvandelsik --help lists the options)\n")
-                    .arg(problem));
+  return Answer(
+      kStatusUsage,
+      Said(QT_TRANSLATE_NOOP("CommandLine",
+                             "morvandelsik: %1 (morvandelsik --help lists the options)\n"))
+          .arg(problem));
 }
 
 QString HelpText(const QCommandLineParser& parser) {
   QString text = parser.helpText();
   // The usage line names the program as a player types it, wherever it was started from.
   const qsizetype end = text.indexOf('\n');
-  text.replace(0, end, QStringLiteral("Usage: morvandelsik [options]"));
-  return text + kStatuses.arg(kStatusFailed).arg(kStatusBadReplay).arg(kStatusUsage);
+  text.replace(0, end, Said(QT_TRANSLATE_NOOP("CommandLine", "Usage: morvandelsik [options]")));
+  return text + Said(kStatuses).arg(kStatusFailed).arg(kStatusBadReplay).arg(kStatusUsage);
 }
 
 // The first thing wrong with a command line Qt could read, if any.
 std::optional<QString> Problem(const QCommandLineParser& parser) {
   if (!parser.positionalArguments().isEmpty())
-    return QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first());
+    return Said(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument \"%1\""))
+        .arg(parser.positionalArguments().first());
   for (const QCommandLineOption& o : {kScreenshot, kPlay, kRecord, kOut, kScale})
     if (parser.isSet(o) && parser.value(o).isEmpty())
-      return QStringLiteral("--%1 needs a value").arg(o.names().first());
+      return Said(QT_TRANSLATE_NOOP("CommandLine", "--%1 needs a value")).arg(o.names().first());
   if (parser.isSet(kScale) && !ScaleFromText(parser.value(kScale).toStdString()))
-    return QStringLiteral("--scale takes a whole number from %1 to %2, not \"%3\"")
+    return Said(QT_TRANSLATE_NOOP("CommandLine",
+                                  "--scale takes a whole number from %1 to %2, not \"%3\""))
         .arg(kMinScale)
         .arg(kMaxScale)
         .arg(parser.value(kScale));
   const int runs = parser.isSet(kPlay) + parser.isSet(kRecord) + parser.isSet(kScreenshot);
-  if (runs > 1) return QStringLiteral("--play, --record and --screenshot go one at a time");
+  if (runs > 1)
+    return Said(
+        QT_TRANSLATE_NOOP("CommandLine", "--play, --record and --screenshot go one at a time"));
   if (!parser.isSet(kPlay) && (parser.isSet(kFast) || parser.isSet(kOut)))
-    return QStringLiteral("--fast and --out go with --play");
+    return Said(QT_TRANSLATE_NOOP("CommandLine", "--fast and --out go with --play"));
   const QString platform = parser.value(QStringLiteral("platform"));
   if (parser.isSet(QStringLiteral("platform")) &&
       !IsInstalledPlatform(platform, parser.value(QStringLiteral("platformpluginpath"))))
-    return QStringLiteral("-platform: no window system called \"%1\" is installed").arg(platform);
+    return Said(QT_TRANSLATE_NOOP("CommandLine",
+                                  "-platform: no window system called \"%1\" is installed"))
+        .arg(platform);
   return std::nullopt;
 }
 

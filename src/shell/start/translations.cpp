@@ -18,6 +18,15 @@ void Install(const QLocale& locale, const QString& name, const QString& folder) 
 
 }  // namespace
 
+QString Translated(const char* context, const char* text) {
+  if (QCoreApplication::instance()) return QCoreApplication::translate(context, text);
+  static QTranslator early;
+  static const bool loaded = early.load(QLocale::system(), QStringLiteral("morvandelsik"),
+                                        QStringLiteral("_"), QStringLiteral(":/i18n"));
+  const QString found = loaded ? early.translate(context, text) : QString();
+  return found.isEmpty() ? QString::fromUtf8(text) : found;
+}
+
 void InstallTranslations(const QLocale& locale) {
   Install(locale, QStringLiteral("morvandelsik"), QStringLiteral(":/i18n"));
   Install(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));

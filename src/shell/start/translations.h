@@ -10,4 +10,8 @@ namespace mv {
 // standard buttons where it is installed. Without one the texts stay English.
 void InstallTranslations(const QLocale& locale = QLocale::system());
 
+// `text` of `context` in the desktop's language, before the application object exists too: the
+// command line is answered without one.
+QString Translated(const char* context, const char* text);
+
 }  // namespace mv
