@@ -1,14 +1,11 @@
 #include "app/command_line.h"
 
 #include "app/scale_choice.h"
+#include "app/translatable.h"
 
 namespace mv {
 
 namespace {
-
-std::string Quoted(const std::string& text) {
-  return '"' + text + '"';
-}
 
 // The first option given without a value, if any.
 std::optional<std::string> EmptyValue(const CommandLineOptions& o) {
@@ -25,17 +22,30 @@ std::optional<std::string> EmptyValue(const CommandLineOptions& o) {
 
 // The first thing wrong with the options, if any.
 std::optional<std::string> Problem(const CommandLineOptions& o,
-                                   const std::function<bool(const std::string&)>& isInstalled) {
-  if (!o.arguments.empty()) return "unexpected argument " + Quoted(o.arguments.front());
-  if (const auto name = EmptyValue(o)) return "--" + *name + " needs a value";
+                                   const std::function<bool(const std::string&)>& isInstalled,
+                                   const Say& say) {
+  const auto said = [&](const char* text, std::initializer_list<std::string> arguments = {}) {
+    return Filled(Said(say, text), arguments);
+  };
+  if (!o.arguments.empty())
+    return said(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument \"%1\""),
+                {o.arguments.front()});
+  if (const auto name = EmptyValue(o))
+    return said(QT_TRANSLATE_NOOP("CommandLine", "--%1 needs a value"), {*name});
   if (o.scale && !ScaleFromText(*o.scale))
-    return "--scale takes a whole number from " + std::to_string(kMinScale) + " to " +
-           std::to_string(kMaxScale) + ", not " + Quoted(*o.scale);
+    return said(
+        QT_TRANSLATE_NOOP("CommandLine", "--scale takes a whole number from %1 to %2, not \"%3\""),
+        {std::to_string(kMinScale), std::to_string(kMaxScale), *o.scale});
   const int runs = o.play.has_value() + o.record.has_value() + o.screenshot.has_value();
-  if (runs > 1) return "--play, --record and --screenshot go one at a time";
-  if (!o.play && (o.fast || o.out)) return "--fast and --out go with --play";
+  if (runs > 1)
+    return said(
+        QT_TRANSLATE_NOOP("CommandLine", "--play, --record and --screenshot go one at a time"));
+  if (!o.play && (o.fast || o.out))
+    return said(QT_TRANSLATE_NOOP("CommandLine", "--fast and --out go with --play"));
   if (o.platform && !isInstalled(*o.platform))
-    return "-platform: no window system called " + Quoted(*o.platform) + " is installed";
+    return said(
+        QT_TRANSLATE_NOOP("CommandLine", "-platform: no window system called \"%1\" is installed"),
+        {*o.platform});
   return std::nullopt;
 }
 
@@ -53,15 +63,16 @@ CommandLine LineOf(const CommandLineOptions& o) {
 
 }  // namespace
 
-ParsedCommandLine Wrong(const std::string& problem) {
-  return {
-      std::nullopt,
-      {kStatusUsage, "morvandelsik: " + problem + " (morvandelsik --help lists the options)\n"}};
+ParsedCommandLine Wrong(const std::string& problem, const Say& say) {
+  const char* line = QT_TRANSLATE_NOOP(
+      "CommandLine", "morvandelsik: %1 (morvandelsik --help lists the options)\n");
+  return {std::nullopt, {kStatusUsage, Filled(Said(say, line), {problem})}};
 }
 
 ParsedCommandLine ReadOptions(const CommandLineOptions& options,
-                              const std::function<bool(const std::string&)>& isInstalled) {
-  if (const auto problem = Problem(options, isInstalled)) return Wrong(*problem);
+                              const std::function<bool(const std::string&)>& isInstalled,
+                              const Say& say) {
+  if (const auto problem = Problem(options, isInstalled, say)) return Wrong(*problem, say);
   return {LineOf(options), {}};
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/translatable.h"
+
 namespace mv {
 
 // Exit statuses of the program.
@@ -60,12 +62,13 @@ struct ParsedCommandLine {
 };
 
 // The answer to a wrong command line: the problem in one line, with where to look for the
-// options.
-ParsedCommandLine Wrong(const std::string& problem);
+// options; its words in the player's language when `say` gives it.
+ParsedCommandLine Wrong(const std::string& problem, const Say& say = {});
 
 // The command line the options ask for, or the first thing wrong with them. isInstalled tells
 // whether the window system named by -platform exists; it is asked only once all else is right.
 ParsedCommandLine ReadOptions(const CommandLineOptions& options,
-                              const std::function<bool(const std::string&)>& isInstalled);
+                              const std::function<bool(const std::string&)>& isInstalled,
+                              const Say& say = {});
 
 }  // namespace mv

@@ -28,11 +28,10 @@ QString WhenText(const std::string& when) {
 }  // namespace
 
 BestGamesWindow::BestGamesWindow(QWidget* parent) : SideWindow(parent) {
-  setWindowTitle(QString::fromUtf8("ﾍﾞｽﾄ10"));
+  setWindowTitle(tr("The ten best games"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   table_ = new QTableWidget(BestGames::kSize, kColumns, this);
-  table_->setHorizontalHeaderLabels({QString::fromUtf8("順位"), QString::fromUtf8("ｽｺｱ"),
-                                     QString::fromUtf8("日時"), QString::fromUtf8("ﾊﾟﾜｰ")});
+  table_->setHorizontalHeaderLabels({tr("Rank"), tr("Score"), tr("Date"), tr("Power")});
   table_->verticalHeader()->hide();
   table_->setSelectionMode(QAbstractItemView::NoSelection);
   table_->setFocusPolicy(Qt::NoFocus);

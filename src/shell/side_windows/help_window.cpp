@@ -19,17 +19,17 @@ constexpr int kNarrowest = 200;
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* owner, bool atStart) : SideWindow(owner) {
-  setWindowTitle(QStringLiteral("How to play Morvandelsik"));
+  setWindowTitle(tr("How to play Morvandelsik"));
 
   text_ = new QTextBrowser(this);
   text_->setHtml(HowToPlayHtml());
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   close_ = buttons->button(QDialogButtonBox::Close);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  atStart_ = new QCheckBox(QStringLiteral("&Show at start"), this);
+  atStart_ = new QCheckBox(tr("&Show at start"), this);
   atStart_->setChecked(atStart);
   connect(atStart_, &QCheckBox::toggled, this, &HelpWindow::AtStartChanged);
-  preferences_ = buttons->addButton(QStringLiteral("&Preferences…"), QDialogButtonBox::ActionRole);
+  preferences_ = buttons->addButton(tr("&Preferences…"), QDialogButtonBox::ActionRole);
   connect(preferences_, &QPushButton::clicked, this, &HelpWindow::PreferencesAsked);
 
   auto* bottom = new QHBoxLayout;

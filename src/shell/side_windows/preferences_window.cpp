@@ -9,14 +9,14 @@ namespace mv {
 
 PreferencesWindow::PreferencesWindow(QWidget* game, const PlayerOptions& options)
     : SideWindow(game) {
-  setWindowTitle(QStringLiteral("Morvandelsik Preferences"));
-  helpAtStart_ = new QCheckBox(QStringLiteral("Show the &help at start"), this);
+  setWindowTitle(tr("Morvandelsik Preferences"));
+  helpAtStart_ = new QCheckBox(tr("Show the &help at start"), this);
   helpAtStart_->setChecked(options.helpAtStart.value_or(true));
-  symbols_ = new QCheckBox(QStringLiteral("&Symbols on the block colours"), this);
+  symbols_ = new QCheckBox(tr("&Symbols on the block colours"), this);
   symbols_->setChecked(options.colourSymbols.value_or(false));
   auto* about = new QLabel(
-      QStringLiteral("A disc on red, a triangle on green, a square on blue, a plus on yellow and "
-                     "a cross on magenta: every colour can be told by its shape."),
+      tr("A disc on red, a triangle on green, a square on blue, a plus on yellow and a cross on "
+         "magenta: every colour can be told by its shape."),
       this);
   about->setWordWrap(true);
   connect(helpAtStart_, &QCheckBox::toggled, this, &PreferencesWindow::HelpAtStartChanged);

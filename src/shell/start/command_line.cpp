@@ -5,6 +5,7 @@
 
 #include "shell/files/reachable_path.h"
 #include "shell/side_windows/help_text.h"
+#include "shell/start/translations.h"
 #include "shell/start/window_system.h"
 
 namespace mv {
@@ -37,12 +38,19 @@ const QCommandLineOption kScale(
                    "screens with small pixels; remembered for the next start."),
     QStringLiteral("N"));
 
-const QString kStatuses = QStringLiteral(
-    "\nExit status:\n"
-    "  0   done\n"
-    "  %1   a file could not be written, or there is no display for the window\n"
-    "  %2   a replay file cannot be read or parsed\n"
-    "  %3  the command line is wrong\n");
+// What the command line prints is read in the desktop's language, the options' own descriptions
+// aside: they are made before any translation can be loaded.
+QString Said(const char* text) {
+  return Translated("CommandLine", text);
+}
+
+const char* const kStatuses = QT_TRANSLATE_NOOP("CommandLine",
+                                                "\nExit status:\n"
+                                                "  0   done\n"
+                                                "  %1   a file could not be written, or there is "
+                                                "no display for the window\n"
+                                                "  %2   a replay file cannot be read or parsed\n"
+                                                "  %3  the command line is wrong\n");
 
 // The window system's own options, taken by the application object once the command line is
 // known to be right.
@@ -59,8 +67,9 @@ QList<QCommandLineOption> WindowSystemOptions() {
 }
 
 void Describe(QCommandLineParser& parser) {
-  parser.setApplicationDescription(QStringLiteral("A puzzle game of coloured blocks.\n\nKeys:\n") +
-                                   KeyList().chopped(1));
+  parser.setApplicationDescription(
+      Said(QT_TRANSLATE_NOOP("CommandLine", "A puzzle game of coloured blocks.\n\nKeys:\n")) +
+      KeyList().chopped(1));
   // -platform and its kin are written with one dash.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addHelpOption();
@@ -80,12 +89,17 @@ ParsedCommandLine Answer(int status, const QString& text) {
   return {std::nullopt, {status, text.toStdString()}};
 }
 
+// The layer's texts in the desktop's language.
+std::string SaidByTheLayer(const char* text) {
+  return Said(text).toStdString();
+}
+
 QString HelpText(const QCommandLineParser& parser) {
   QString text = parser.helpText();
   // The usage line names the program as a player types it, wherever it was started from.
   const qsizetype end = text.indexOf('\n');
-  text.replace(0, end, QStringLiteral("Usage: morvandelsik [options]"));
-  return text + kStatuses.arg(kStatusFailed).arg(kStatusBadReplay).arg(kStatusUsage);
+  text.replace(0, end, Said(QT_TRANSLATE_NOOP("CommandLine", "Usage: morvandelsik [options]")));
+  return text + Said(kStatuses).arg(kStatusFailed).arg(kStatusBadReplay).arg(kStatusUsage);
 }
 
 // An option's value when it was given.
@@ -122,15 +136,17 @@ QString Lowered(QString text) {
 ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   Describe(parser);
-  if (!parser.parse(arguments)) return Wrong(Lowered(parser.errorText()).toStdString());
+  if (!parser.parse(arguments))
+    return Wrong(Lowered(parser.errorText()).toStdString(), SaidByTheLayer);
   if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
     return Answer(0, HelpText(parser));
   if (parser.isSet(QStringLiteral("version")))
     return Answer(0, QStringLiteral("morvandelsik %1\n").arg(Version()));
   const QString pluginFolder = parser.value(QStringLiteral("platformpluginpath"));
-  return ReadOptions(OptionsOf(parser), [&](const std::string& platform) {
+  const auto isInstalled = [&](const std::string& platform) {
     return IsInstalledPlatform(QString::fromStdString(platform), pluginFolder);
-  });
+  };
+  return ReadOptions(OptionsOf(parser), isInstalled, SaidByTheLayer);
 }
 
 QStringList ArgumentsOf(int argc, char* argv[]) {

@@ -13,6 +13,7 @@
 #include "shell/start/command_line.h"
 #include "shell/start/deferred_icon_style.h"
 #include "shell/start/toolkit_setup.h"
+#include "shell/start/translations.h"
 #include "shell/start/window_system.h"
 #include "shell/window/main_window.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setStyle(new mv::DeferredIconStyle);
   QApplication::setApplicationName(QStringLiteral("Morvandelsik"));
+  mv::InstallTranslations();
   // Ties the window to its menu entry, for the desktop's start-up feedback and task bar.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.morvandelsik.Morvandelsik"));
   const mv::RunStats stats;  // figures for the benchmarks, only when asked for

@@ -1,6 +1,7 @@
 #include "shell/window/game_accessible.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWindow>
 #include <vector>
@@ -55,20 +56,23 @@ QString Name(Part part, const Game& g) {
   const bool high = g.ShowHigh == 1;
   const GamePhase phase = g.Phase();
   switch (part) {
-    case Part::Score: return high ? QStringLiteral("Best score") : QStringLiteral("Score");
+    case Part::Score:
+      return high ? QCoreApplication::translate("GameAccessible", "Best score")
+                  : QCoreApplication::translate("GameAccessible", "Score");
     case Part::Crown:
-      return high ? QStringLiteral("Show the score of this game")
-                  : QStringLiteral("Show the best score");
-    case Part::Next: return QStringLiteral("Next block");
-    case Part::Well: return QStringLiteral("Well");
-    case Part::Gauge: return QStringLiteral("Power gauge");
-    case Part::Power: return QStringLiteral("Power level");
+      return high ? QCoreApplication::translate("GameAccessible", "Show the score of this game")
+                  : QCoreApplication::translate("GameAccessible", "Show the best score");
+    case Part::Next: return QCoreApplication::translate("GameAccessible", "Next block");
+    case Part::Well: return QCoreApplication::translate("GameAccessible", "Well");
+    case Part::Gauge: return QCoreApplication::translate("GameAccessible", "Power gauge");
+    case Part::Power: return QCoreApplication::translate("GameAccessible", "Power level");
     case Part::Quit:
-      return g.GameOver == 1 ? QStringLiteral("Quit Morvandelsik")
-                             : QStringLiteral("Stop the game");
-    case Part::Start: return QStringLiteral("Start a game");
+      return g.GameOver == 1 ? QCoreApplication::translate("GameAccessible", "Quit Morvandelsik")
+                             : QCoreApplication::translate("GameAccessible", "Stop the game");
+    case Part::Start: return QCoreApplication::translate("GameAccessible", "Start a game");
     case Part::Pause:
-      return phase == GamePhase::Paused ? QStringLiteral("Resume") : QStringLiteral("Pause");
+      return phase == GamePhase::Paused ? QCoreApplication::translate("GameAccessible", "Resume")
+                                        : QCoreApplication::translate("GameAccessible", "Pause");
     case Part::Phase: return PhaseText(phase);
   }
   return QString();

@@ -1,0 +1,106 @@
+// The desktop's language: with the Japanese translation the texts the program added are Japanese,
+// while the original window's captions read the same in every language.
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QTranslator>
+
+#include "shell/side_windows/best_games_window.h"
+#include "shell/side_windows/help_window.h"
+#include "shell/window_fixture.h"
+
+namespace mv::test {
+namespace {
+
+struct Language {
+  const char* name;
+  QLocale locale;
+  const char* helpTitle;
+  const char* helpSection;
+  const char* firstHeader;
+};
+
+class TranslationsTest : public WindowTest, public ::testing::WithParamInterface<Language> {
+ protected:
+  void SetUp() override {
+    // Only the Japanese translation is shipped: any other language keeps the English sources.
+    if (translator_.load(GetParam().locale, "morvandelsik", "_", ":/i18n"))
+      QCoreApplication::installTranslator(&translator_);
+    Open();
+  }
+  void TearDown() override { QCoreApplication::removeTranslator(&translator_); }
+
+  QStringList Captions() const {
+    QStringList captions;
+    for (QAction* top : window->menuBar()->actions()) {
+      captions << top->text();
+      for (QAction* a : top->menu()->actions()) captions << a->text();
+    }
+    return captions;
+  }
+
+  QTranslator translator_;
+};
+
+TEST_P(TranslationsTest, AddedTextsFollowTheLanguageAndTheCaptionsStay) {
+  const Language& language = GetParam();
+  EXPECT_EQ(Captions(), QStringList({"ｹﾞｰﾑ(&G)", "ｽﾀｰﾄ(&S)", "ﾎﾟｰｽﾞ(&P)", "ｹﾞｰﾑ中止(&Q)", "",
+                                     "Morvandelsik の終了(&X)", "ｵﾌﾟｼｮﾝ(&O)", "効果音(&S)", "",
+                                     "ﾊﾞｰｼﾞｮﾝ情報(&A)"}));
+
+  QTest::keyClick(window.get(), Qt::Key_F1);
+  HelpWindow* help = window->Help();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->windowTitle(), QString::fromUtf8(language.helpTitle));
+  EXPECT_TRUE(help->findChild<QTextBrowser*>()->toPlainText().contains(
+      QString::fromUtf8(language.helpSection)));
+
+  window->ShowBestGames();
+  ASSERT_NE(window->BestGamesBox(), nullptr);
+  EXPECT_EQ(window->BestGamesBox()->Table()->horizontalHeaderItem(0)->text(),
+            QString::fromUtf8(language.firstHeader));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, TranslationsTest,
+    ::testing::Values(Language{"English", QLocale(QLocale::English), "How to play Morvandelsik",
+                               "The goal", "Rank"},
+                      Language{"Japanese", QLocale(QLocale::Japanese, QLocale::Japan),
+                               "Morvandelsik の遊び方", "目的", "順位"},
+                      Language{"French", QLocale(QLocale::French), "How to play Morvandelsik",
+                               "The goal", "Rank"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The command line is answered before the application object exists, in the desktop's language too.
+TEST(CommandLineLanguage, HelpAndMistakesFollowTheDesktop) {
+  struct Case {
+    const char* language;
+    QStringList arguments;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"ja", {"--help"}, "\n  ←、→            カーソルを動かす\n"},
+      {"ja", {"--help"}, "終了ステータス"},
+      {"ja", {"--fast"}, "--fast と --out は --play と一緒に使います"},
+      {"", {"--help"}, "\n  Left, Right     move the cursor\n"},
+      {"", {"--fast"}, "--fast and --out go with --play"},
+  };
+  for (const Case& c : cases) {
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) env.remove(name);
+    env.insert("LANG", "C.UTF-8");
+    if (*c.language) env.insert("LANGUAGE", c.language);
+    run.setProcessEnvironment(env);
+    run.start(QStringLiteral(MORVANDELSIK_BINARY), c.arguments);
+    ASSERT_TRUE(run.waitForFinished(60000));
+    const QString out = QString::fromUtf8(run.readAllStandardOutput() + run.readAllStandardError());
+    EXPECT_TRUE(out.contains(QString::fromUtf8(c.expected))) << c.expected << "\n"
+                                                             << out.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace mv::test

@@ -1,0 +1,441 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>
+Exit status:
+  0   done
+  %1   a file could not be written, or there is no display for the window
+  %2   a replay file cannot be read or parsed
+  %3  the command line is wrong
+</source>
+        <translation>
+終了ステータス:
+  0   完了
+  %1   ファイルを書き込めなかった、またはウィンドウを出すディスプレイがない
+  %2   リプレイファイルを読めない、または解釈できない
+  %3  コマンドラインが正しくない
+</translation>
+    </message>
+    <message>
+        <source>A puzzle game of coloured blocks.
+
+Keys:
+</source>
+        <translation>色のブロックのパズルゲーム。
+
+キー:
+</translation>
+    </message>
+    <message>
+        <source>morvandelsik: %1 (morvandelsik --help lists the options)
+</source>
+        <translation>morvandelsik: %1（オプションの一覧は morvandelsik --help）
+</translation>
+    </message>
+    <message>
+        <source>Usage: morvandelsik [options]</source>
+        <translation>使い方: morvandelsik [オプション]</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>思いがけない引数 &quot;%1&quot; があります</translation>
+    </message>
+    <message>
+        <source>--%1 needs a value</source>
+        <translation>--%1 には値が必要です</translation>
+    </message>
+    <message>
+        <source>--scale takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>--scale には %1 から %2 までの整数を指定します（&quot;%3&quot; は使えません）</translation>
+    </message>
+    <message>
+        <source>--play, --record and --screenshot go one at a time</source>
+        <translation>--play、--record、--screenshot は一度に一つだけです</translation>
+    </message>
+    <message>
+        <source>--fast and --out go with --play</source>
+        <translation>--fast と --out は --play と一緒に使います</translation>
+    </message>
+    <message>
+        <source>-platform: no window system called &quot;%1&quot; is installed</source>
+        <translation>-platform: &quot;%1&quot; というウィンドウシステムはインストールされていません</translation>
+    </message>
+</context>
+<context>
+    <name>GameAccessible</name>
+    <message>
+        <source>Best score</source>
+        <translation>最高得点</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>得点</translation>
+    </message>
+    <message>
+        <source>Show the score of this game</source>
+        <translation>このゲームの得点を表示</translation>
+    </message>
+    <message>
+        <source>Show the best score</source>
+        <translation>最高得点を表示</translation>
+    </message>
+    <message>
+        <source>Next block</source>
+        <translation>次のブロック</translation>
+    </message>
+    <message>
+        <source>Well</source>
+        <translation>井戸</translation>
+    </message>
+    <message>
+        <source>Power gauge</source>
+        <translation>パワーゲージ</translation>
+    </message>
+    <message>
+        <source>Power level</source>
+        <translation>パワーレベル</translation>
+    </message>
+    <message>
+        <source>Quit Morvandelsik</source>
+        <translation>Morvandelsik を終了</translation>
+    </message>
+    <message>
+        <source>Stop the game</source>
+        <translation>ゲームを中止</translation>
+    </message>
+    <message>
+        <source>Start a game</source>
+        <translation>ゲームを開始</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>再開</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+</context>
+<context>
+    <name>GameDescription</name>
+    <message>
+        <source>red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>マゼンタ</translation>
+    </message>
+    <message>
+        <source>pushes its row one cell left</source>
+        <translation>その行を左へ1マス押す</translation>
+    </message>
+    <message>
+        <source>pushes its row one cell right</source>
+        <translation>その行を右へ1マス押す</translation>
+    </message>
+    <message>
+        <source>pushes its row two cells left</source>
+        <translation>その行を左へ2マス押す</translation>
+    </message>
+    <message>
+        <source>pushes its row two cells right</source>
+        <translation>その行を右へ2マス押す</translation>
+    </message>
+    <message>
+        <source>No game. Press the green button or Ctrl+N to start.</source>
+        <translation>ゲームはありません。緑のボタンか Ctrl+N で開始します。</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>プレイ中</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>Game over. Press the green button or Ctrl+N to play again.</source>
+        <translation>ゲームオーバー。緑のボタンか Ctrl+N でもう一度遊べます。</translation>
+    </message>
+    <message>
+        <source>wildcard, joins any colour</source>
+        <translation>ワイルドカード、どの色にもつながる</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>no colour lit</source>
+        <translation>点灯している色はありません</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>Left, Right</source>
+        <translation>←、→</translation>
+    </message>
+    <message>
+        <source>move the cursor</source>
+        <translation>カーソルを動かす</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>スペース</translation>
+    </message>
+    <message>
+        <source>throw the waiting block</source>
+        <translation>待っているブロックを投げる</translation>
+    </message>
+    <message>
+        <source>set off the bomb (needs a power level)</source>
+        <translation>ボムを使う（パワーレベルが必要）</translation>
+    </message>
+    <message>
+        <source>P, Pause</source>
+        <translation>P、Pause</translation>
+    </message>
+    <message>
+        <source>pause the game, and go on with it</source>
+        <translation>ゲームを一時停止し、また再開する</translation>
+    </message>
+    <message>
+        <source>start a game</source>
+        <translation>ゲームを開始する</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>終了する</translation>
+    </message>
+    <message>
+        <source>the ten best games</source>
+        <translation>ベスト10</translation>
+    </message>
+    <message>
+        <source>preferences: the help at start, symbols on the colours</source>
+        <translation>設定：開始時のヘルプ、色の記号</translation>
+    </message>
+    <message>
+        <source>how to play, in a window beside the game</source>
+        <translation>遊び方をゲームの横のウィンドウに表示</translation>
+    </message>
+    <message>
+        <source>a larger window, its pixels crisp</source>
+        <translation>ウィンドウを大きく（ドットはくっきりのまま）</translation>
+    </message>
+    <message>
+        <source>a smaller window</source>
+        <translation>ウィンドウを小さく</translation>
+    </message>
+    <message>
+        <source>the window at its own size</source>
+        <translation>ウィンドウを元の大きさに</translation>
+    </message>
+    <message>
+        <source>Gamepad</source>
+        <translation>ゲームパッド</translation>
+    </message>
+    <message>
+        <source>D-pad, stick: move; south: throw; west, east: bomb; Start: pause</source>
+        <translation>十字キー、スティック：移動、下ボタン：投げる、左・右ボタン：ボム、Start：一時停止</translation>
+    </message>
+    <message>
+        <source>Red, on the left</source>
+        <translation>左の赤</translation>
+    </message>
+    <message>
+        <source>stops the game; without a game it quits the program.</source>
+        <translation>ゲームを中止します。ゲームがないときはプログラムを終了します。</translation>
+    </message>
+    <message>
+        <source>Green, in the middle</source>
+        <translation>中央の緑</translation>
+    </message>
+    <message>
+        <source>starts a new game; it stays lit while a game runs.</source>
+        <translation>新しいゲームを始めます。ゲーム中は点灯したままです。</translation>
+    </message>
+    <message>
+        <source>Yellow, on the right</source>
+        <translation>右の黄</translation>
+    </message>
+    <message>
+        <source>pauses the game and goes on with it; it is grey without a game.</source>
+        <translation>ゲームを一時停止し、また再開します。ゲームがないときは灰色です。</translation>
+    </message>
+    <message>
+        <source>The crown</source>
+        <translation>王冠</translation>
+    </message>
+    <message>
+        <source>under the score switches the display between the score of this game and the best score.</source>
+        <translation>得点の下にあり、このゲームの得点と最高得点の表示を切り替えます。</translation>
+    </message>
+    <message>
+        <source>Start: a new game</source>
+        <translation>スタート：新しいゲーム</translation>
+    </message>
+    <message>
+        <source>Pause: the game stands still until you choose it again</source>
+        <translation>ポーズ：もう一度選ぶまでゲームが止まります</translation>
+    </message>
+    <message>
+        <source>Stop game: end this game now</source>
+        <translation>ゲーム中止：このゲームをすぐに終える</translation>
+    </message>
+    <message>
+        <source>Quit Morvandelsik</source>
+        <translation>Morvandelsik を終了する</translation>
+    </message>
+    <message>
+        <source>Sound effects: on while the item is checked</source>
+        <translation>効果音：チェックが付いている間は鳴ります</translation>
+    </message>
+    <message>
+        <source>Version information</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;To start a game, press the green button under the well, Ctrl+N, or ｽﾀｰﾄ in the ｹﾞｰﾑ menu.&lt;/b&gt; F1 opens this window again at any time.</source>
+        <translation>&lt;b&gt;ゲームを始めるには、井戸の下の緑のボタン、Ctrl+N、または ｹﾞｰﾑ メニューの ｽﾀｰﾄ を押します。&lt;/b&gt;F1 でいつでもこのウィンドウをまた開けます。</translation>
+    </message>
+    <message>
+        <source>The goal</source>
+        <translation>目的</translation>
+    </message>
+    <message>
+        <source>Throw the coloured blocks into the well so that four or more of one colour stand in a line: upright, across or on a slant. Such a line vanishes and the blocks above it fall. The waiting block in the Next panel slides to the left and is thrown by itself when it gets there.</source>
+        <translation>色のついたブロックを井戸に投げ入れ、同じ色を縦・横・斜めに4つ以上並べましょう。並んだ列は消え、その上のブロックが落ちてきます。Next パネルで待っているブロックは左へ滑っていき、端に着くとひとりでに投げ入れられます。</translation>
+    </message>
+    <message>
+        <source>The game ends when a block is thrown into a full column, or when the top row is full while the power level is 0.</source>
+        <translation>満杯の列にブロックを投げ入れたとき、またはパワーレベルが 0 のときに一番上の段が埋まると、ゲームは終わります。</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>ボタン</translation>
+    </message>
+    <message>
+        <source>Menus</source>
+        <translation>メニュー</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ｹﾞｰﾑ&lt;/b&gt; (Game, Alt+G)</source>
+        <translation>&lt;b&gt;ｹﾞｰﾑ&lt;/b&gt;（Alt+G）</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ｵﾌﾟｼｮﾝ&lt;/b&gt; (Options, Alt+O)</source>
+        <translation>&lt;b&gt;ｵﾌﾟｼｮﾝ&lt;/b&gt;（Alt+O）</translation>
+    </message>
+    <message>
+        <source>Special blocks</source>
+        <translation>特殊なブロック</translation>
+    </message>
+    <message>
+        <source>A block with an arrow pushes the row it lands in one cell to the left or right, twice for a double arrow; blocks pushed out at one side come back at the other. A wildcard joins a line of any colour.</source>
+        <translation>矢印のついたブロックは、着いた段を左か右へ1マス押します。二重矢印なら2マスです。端から押し出されたブロックは反対側から戻ってきます。ワイルドカードはどの色の列にも加わります。</translation>
+    </message>
+    <message>
+        <source>Points and chains</source>
+        <translation>得点と連鎖</translation>
+    </message>
+    <message>
+        <source>A line of four blocks is worth 4,000 points, five 7,500, six 12,000: (length &amp;minus; 2) &amp;times; 500 &amp;times; length. When the falling blocks complete new lines, they form a chain: the lines of the second link count twice, those of the third three times, and so on.</source>
+        <translation>4つ並べると 4,000 点、5つで 7,500 点、6つで 12,000 点です：（長さ &amp;minus; 2）&amp;times; 500 &amp;times; 長さ。落ちてきたブロックが新しい列を作ると連鎖になり、2段目の列は2倍、3段目は3倍というように数えられます。</translation>
+    </message>
+    <message>
+        <source>Power level</source>
+        <translation>パワーレベル</translation>
+    </message>
+    <message>
+        <source>Every line lights its colour in the gauge under the well. When all five colours are lit, the power level rises by one, up to 9, and a bonus of 10,000 points is paid (50,000 at level 9). While the level is above 0, every point is multiplied by the level plus one, and a full top row does not end the game.</source>
+        <translation>列を消すと、井戸の下のゲージでその色が点灯します。5色すべてが点灯するとパワーレベルが1つ上がり（最大 9）、10,000 点のボーナスが入ります（レベル 9 では 50,000 点）。レベルが 0 より大きい間は、得点がすべて「レベル＋1」倍になり、一番上の段が埋まってもゲームは終わりません。</translation>
+    </message>
+    <message>
+        <source>The bomb</source>
+        <translation>ボム</translation>
+    </message>
+    <message>
+        <source>B spends one power level on the bomb. It opens a bonus period of ten seconds, counted down in the power panel, in which three blocks of one colour in a line are enough. Lines made in the bonus period light no colours in the gauge.</source>
+        <translation>B でパワーレベルを1つ使ってボムを使います。10秒間のボーナスタイムが始まり（パワーパネルでカウントダウンされます）、その間は同じ色が3つ並べば消えます。ボーナスタイム中に消した列はゲージの色を点灯させません。</translation>
+    </message>
+</context>
+<context>
+    <name>mv::BestGamesWindow</name>
+    <message>
+        <source>The ten best games</source>
+        <translation>ﾍﾞｽﾄ10</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>順位</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>ｽｺｱ</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日時</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>ﾊﾟﾜｰ</translation>
+    </message>
+</context>
+<context>
+    <name>mv::HelpWindow</name>
+    <message>
+        <source>How to play Morvandelsik</source>
+        <translation>Morvandelsik の遊び方</translation>
+    </message>
+    <message>
+        <source>&amp;Show at start</source>
+        <translation>起動時に表示(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences…</source>
+        <translation>設定(&amp;P)…</translation>
+    </message>
+</context>
+<context>
+    <name>mv::PreferencesWindow</name>
+    <message>
+        <source>Morvandelsik Preferences</source>
+        <translation>Morvandelsik の設定</translation>
+    </message>
+    <message>
+        <source>Show the &amp;help at start</source>
+        <translation>起動時にヘルプを表示(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Symbols on the block colours</source>
+        <translation>ブロックの色に記号を表示(&amp;S)</translation>
+    </message>
+    <message>
+        <source>A disc on red, a triangle on green, a square on blue, a plus on yellow and a cross on magenta: every colour can be told by its shape.</source>
+        <translation>赤に丸、緑に三角、青に四角、黄に十字、マゼンタに×印：どの色も形で見分けられます。</translation>
+    </message>
+</context>
+</TS>
