@@ -63,6 +63,30 @@ Keys:
         <source>-platform: no window system called &quot;%1&quot; is installed</source>
         <translation>-platform: &quot;%1&quot; というウィンドウシステムはインストールされていません</translation>
     </message>
+    <message>
+        <source>Save the window&apos;s picture after start-up as a PNG file and exit.</source>
+        <translation>起動後のウィンドウの画像を PNG ファイルに保存して終了します。</translation>
+    </message>
+    <message>
+        <source>Play a replay file back and exit.</source>
+        <translation>リプレイファイルを再生して終了します。</translation>
+    </message>
+    <message>
+        <source>With --play: run on a virtual clock as fast as possible, without a window.</source>
+        <translation>--play と一緒に: ウィンドウを出さず、仮想の時計でできるだけ速く再生します。</translation>
+    </message>
+    <message>
+        <source>With --play: the folder for the pictures, dumps and settings file the replay writes; without it a replay writes nothing, and one that asks for pictures or dumps is refused.</source>
+        <translation>--play と一緒に: リプレイが書き出す画像、ダンプ、設定ファイルのフォルダー。指定しないとリプレイは何も書き出さず、画像やダンプを求めるリプレイは拒否されます。</translation>
+    </message>
+    <message>
+        <source>Play a normal game and write it to a replay file when the window closes.</source>
+        <translation>通常どおりゲームを遊び、ウィンドウを閉じたときにリプレイファイルに書き出します。</translation>
+    </message>
+    <message>
+        <source>Enlarge the window N times (1 to 4, at most what the screen holds), for screens with small pixels; remembered for the next start.</source>
+        <translation>画素の小さい画面向けに、ウィンドウを N 倍に拡大します（1 から 4 まで、画面に収まる範囲で）。次回の起動でも使われます。</translation>
+    </message>
 </context>
 <context>
     <name>GameAccessible</name>
@@ -379,6 +403,89 @@ Keys:
     <message>
         <source>B spends one power level on the bomb. It opens a bonus period of ten seconds, counted down in the power panel, in which three blocks of one colour in a line are enough. Lines made in the bonus period light no colours in the gauge.</source>
         <translation>B でパワーレベルを1つ使ってボムを使います。10秒間のボーナスタイムが始まり（パワーパネルでカウントダウンされます）、その間は同じ色が3つ並べば消えます。ボーナスタイム中に消した列はゲージの色を点灯させません。</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>シンボリックリンクです</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>the save was called off</source>
+        <translation>保存が取り消されました</translation>
+    </message>
+    <message>
+        <source>cannot save the settings: %1 is not a settings file; it is left as it is</source>
+        <translation>設定を保存できません: %1 は設定ファイルではありません。そのままにしておきます</translation>
+    </message>
+    <message>
+        <source>cannot save the settings to %1: the file would grow past %2 bytes, more than a settings file may hold; the old file is left as it was</source>
+        <translation>設定を %1 に保存できません: ファイルが設定ファイルの上限 %2 バイトを超えてしまいます。元のファイルはそのままです</translation>
+    </message>
+    <message>
+        <source>cannot save the settings to %1: %2; the old file is left as it was</source>
+        <translation>設定を %1 に保存できません: %2。元のファイルはそのままです</translation>
+    </message>
+    <message>
+        <source>cannot use the lock file %1; its folder is locked instead</source>
+        <translation>ロックファイル %1 を使えません。代わりにそのフォルダーをロックします</translation>
+    </message>
+    <message>
+        <source>cannot write the lock file %1</source>
+        <translation>ロックファイル %1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>line %1: cannot write %2: %3</source>
+        <translation>%1 行目: %2 に書き込めません: %3</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>ファイルがありません</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>larger than a replay can be</source>
+        <translation>リプレイとしては大きすぎます</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>開けません</translation>
+    </message>
+    <message>
+        <source>cannot read the replay &quot;%1&quot;: %2</source>
+        <translation>リプレイ「%1」を読めません: %2</translation>
+    </message>
+    <message>
+        <source>%1:%2: the replay writes %3: name a folder for it with --out DIR</source>
+        <translation>%1:%2: リプレイが %3 を書き出します: --out DIR で書き出し先のフォルダーを指定してください</translation>
+    </message>
+    <message>
+        <source>--out %1 holds your own settings file: name another folder</source>
+        <translation>--out %1 にはあなたの設定ファイルがあります: 別のフォルダーを指定してください</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>フォルダー %1 を作れません</translation>
+    </message>
+    <message>
+        <source>cannot encode the picture</source>
+        <translation>画像を PNG にできません</translation>
+    </message>
+    <message>
+        <source>scale %1 does not fit the screen, using %2</source>
+        <translation>拡大率 %1 は画面に収まらないため、%2 を使います</translation>
     </message>
 </context>
 <context>

@@ -1,14 +1,18 @@
 // The five block colours as players with a colour-vision deficiency see them, simulated on the
-// shipped artwork with the matrices of Machado, Oliveira and Fernandes (2009) at full severity:
-// without the symbols some colours come close; with them, every two blocks differ in a shape.
-#include <gtest/gtest.h>
-
+// shipped artwork and on the window's own picture with the matrices of Machado, Oliveira and
+// Fernandes (2009) at full severity: without the symbols some colours come close; with them, every
+// two blocks differ in a shape.
+#include <QCheckBox>
 #include <QImage>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
+#include "game/replay_file.h"
 #include "shell/files/sprite_loader.h"
+#include "shell/side_windows/preferences_window.h"
+#include "shell/window_fixture.h"
 #include "view/colour_symbols.h"
 
 namespace mv::test {
@@ -67,8 +71,8 @@ double DeltaE(const Colour& a, const Colour& b) {
                    (a[2] - b[2]) * (a[2] - b[2]));
 }
 
-Surface Block(int colour) {
-  const QImage image = SpriteImage(colour).convertToFormat(QImage::Format_RGB32);
+Surface ToSurface(const QImage& picture) {
+  const QImage image = picture.convertToFormat(QImage::Format_RGB32);
   Surface s(image.width(), image.height());
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) s.SetPixel(x, y, image.pixel(x, y) & 0xFFFFFF);
@@ -76,18 +80,21 @@ Surface Block(int colour) {
   return s;
 }
 
-// The block's face: its mean colour inside the frame, the dot left out.
-Colour Face(const Surface& block) {
+using Blocks = std::array<Surface, kColours>;
+using Region = std::function<bool(int x, int y)>;
+
+// The mean colour of a picture's pixels in a region.
+Colour Mean(const Surface& picture, const Region& inside) {
   Colour sum{};
   int n = 0;
-  for (int y = 1; y < 20; ++y)
-    for (int x = 1; x < 20; ++x) {
-      if (x >= 9 && x <= 11 && y >= 9 && y <= 11) continue;
-      const Colour c = Linear(block.GetPixel(x, y));
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x) {
+      if (!inside(x, y)) continue;
+      const Colour c = Linear(picture.GetPixel(x, y));
       for (int i = 0; i < 3; ++i) sum[i] += c[i];
       ++n;
     }
-  for (double& v : sum) v /= n;
+  for (double& v : sum) v /= std::max(n, 1);
   return sum;
 }
 
@@ -97,33 +104,82 @@ int PlainlyDifferent(const Surface& a, const Surface& b, const Matrix& m) {
   int n = 0;
   for (int y = 0; y < a.Height(); ++y)
     for (int x = 0; x < a.Width(); ++x)
-      n += DeltaE(Lab(Simulated(Linear(a.GetPixel(x, y)), m)),
+      n += a.GetPixel(x, y) != b.GetPixel(x, y) &&
+           DeltaE(Lab(Simulated(Linear(a.GetPixel(x, y)), m)),
                   Lab(Simulated(Linear(b.GetPixel(x, y)), m))) >= kPlain;
   return n;
 }
 
 // The faces' distances without the symbols are printed for the documentation; with the symbols,
 // every two blocks differ plainly in the shape of a symbol, whatever their colours look like.
-TEST(ColourVision, WithTheSymbolsEveryTwoBlocksDifferUnderEachDeficiency) {
+void CompareEveryTwo(const Blocks& plain, const Blocks& marked, const Region& face) {
   constexpr int kShapeAtLeast = 10;
-  std::array<Surface, kColours> plain, marked;
-  for (int c = 0; c < kColours; ++c) {
-    plain[c] = Block(c);
-    marked[c] = plain[c];
-    MarkBlock(marked[c], c);
-  }
   for (const Deficiency& d : kDeficiencies) {
     std::printf("%-13s", d.name);
     for (int a = 0; a < kColours; ++a)
       for (int b = a + 1; b < kColours; ++b) {
-        const double face =
-            DeltaE(Lab(Simulated(Face(plain[a]), d.m)), Lab(Simulated(Face(plain[b]), d.m)));
-        std::printf(" %d-%d:%5.1f", a, b, face);
+        const double distance = DeltaE(Lab(Simulated(Mean(plain[a], face), d.m)),
+                                       Lab(Simulated(Mean(plain[b], face), d.m)));
+        std::printf(" %d-%d:%5.1f", a, b, distance);
         EXPECT_GE(PlainlyDifferent(marked[a], marked[b], d.m), kShapeAtLeast)
             << d.name << ": colours " << a << " and " << b;
       }
     std::printf("\n");
   }
+}
+
+TEST(ColourVision, WithTheSymbolsEveryTwoBlocksDifferUnderEachDeficiency) {
+  Blocks plain, marked;
+  for (int c = 0; c < kColours; ++c) {
+    plain[c] = ToSurface(SpriteImage(c));
+    marked[c] = plain[c];
+    MarkBlock(marked[c], c);
+  }
+  // The face is the block inside its white frame, the centre dot left out.
+  CompareEveryTwo(plain, marked, [](int x, int y) {
+    const bool dot = x >= 9 && x <= 11 && y >= 9 && y <= 11;
+    return x >= 1 && x < 20 && y >= 1 && y < 20 && !dot;
+  });
+}
+
+// The same on what the player sees: the window's picture, as --screenshot saves it, with a block
+// of each colour in turn in one cell of the well.
+class ColourVisionOnScreen : public WindowTest {
+ protected:
+  // The window on the shipped artwork, in a game.
+  void OpenOnArtwork() {
+    window = std::make_unique<MainWindow>(Options());
+    window->platform().Follow(&time);
+    window->show();
+    window->Command(MenuItem::STARTG);
+    Advance(500);
+  }
+
+  Blocks Pictures() {
+    Blocks pictures;
+    for (int c = 0; c < kColours; ++c) {
+      game().Board[1][1] = CellOfLetter("RGBYM"[c]);
+      game().DrawBoardLayer();
+      game().ComposeView();
+      pictures[c] = ToSurface(window->ClientPicture());
+    }
+    return pictures;
+  }
+};
+
+TEST_F(ColourVisionOnScreen, WithTheSymbolsEveryTwoCellsDifferUnderEachDeficiency) {
+  OpenOnArtwork();
+  const Blocks plain = Pictures();
+  QTest::keyClick(window.get(), Qt::Key_Comma, Qt::ControlModifier);
+  ASSERT_NE(window->Preferences(), nullptr);
+  window->Preferences()->SymbolsBox()->click();
+  const Blocks marked = Pictures();
+  // The pictures differ only in the cell, and there only where its colour shows: its face.
+  CompareEveryTwo(plain, marked, [&](int x, int y) {
+    for (const Surface& p : plain)
+      if (p.GetPixel(x, y) != plain[0].GetPixel(x, y)) return true;
+    return false;
+  });
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "The goal", "Rank"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The command line is answered before the application object exists, in the desktop's language too.
+// The command line is answered before the application object exists, in the desktop's language too,
+// and so are the messages the program prints.
 TEST(CommandLineLanguage, HelpAndMistakesFollowTheDesktop) {
   struct Case {
     const char* language;
@@ -84,8 +85,15 @@ TEST(CommandLineLanguage, HelpAndMistakesFollowTheDesktop) {
       {"ja", {"--help"}, "\n  ←、→            カーソルを動かす\n"},
       {"ja", {"--help"}, "終了ステータス"},
       {"ja", {"--fast"}, "--fast と --out は --play と一緒に使います"},
+      {"ja", {"--help"}, "リプレイファイルを再生して終了します。"},
+      {"ja",
+       {"--play", "/nonexistent", "--fast"},
+       "リプレイ「/nonexistent」を読めません: ファイルがありません"},
       {"", {"--help"}, "\n  Left, Right     move the cursor\n"},
       {"", {"--fast"}, "--fast and --out go with --play"},
+      {"",
+       {"--play", "/nonexistent", "--fast"},
+       "cannot read the replay \"/nonexistent\": no such file"},
   };
   for (const Case& c : cases) {
     QProcess run;

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "shell/start/translations.h"
+
 namespace mv {
 
 namespace {
@@ -38,8 +40,9 @@ bool MayReplace(const QByteArray& path, mode_t& mode, QString& error) {
     return false;
   }
   if (!S_ISREG(st.st_mode)) {
-    error = S_ISLNK(st.st_mode) ? QStringLiteral("it is a symbolic link")
-                                : QStringLiteral("it is not a regular file");
+    error =
+        Message(S_ISLNK(st.st_mode) ? QT_TRANSLATE_NOOP("Messages", "it is a symbolic link")
+                                    : QT_TRANSLATE_NOOP("Messages", "it is not a regular file"));
     return false;
   }
   mode = st.st_mode & 07777;
@@ -108,7 +111,7 @@ bool Save(const QString& target, const QByteArray& data, const SaveOptions& opti
     ok = false;
   }
   if (ok && options.mayCommit && !options.mayCommit()) {
-    why = QStringLiteral("the save was called off");
+    why = Message(QT_TRANSLATE_NOOP("Messages", "the save was called off"));
     ok = false;
   }
   if (ok && rename(temporary.constData(), file.constData()) != 0) {

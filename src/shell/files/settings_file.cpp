@@ -7,6 +7,7 @@
 #include "shell/files/atomic_save.h"
 #include "shell/files/file_log.h"
 #include "shell/start/shell_options.h"
+#include "shell/start/translations.h"
 
 namespace mv {
 
@@ -39,8 +40,11 @@ std::optional<std::string> SettingsFile::ReadBeforeWrite() {
   const bool exists = QFileInfo::exists(path) || QFileInfo(path).isSymLink();
   const auto text = SettingsText(exists ? path : place_.readPath);
   if (exists && !text) {
-    qCWarning(lcFiles, "cannot save the settings: %s is not a settings file; it is left as it is",
-              qPrintable(path));
+    qCWarning(lcFiles, "%s",
+              qPrintable(Message(QT_TRANSLATE_NOOP("Messages",
+                                                   "cannot save the settings: %1 is not a settings "
+                                                   "file; it is left as it is"))
+                             .arg(path)));
     return std::nullopt;
   }
   return text.value_or(std::string());
@@ -51,10 +55,14 @@ bool SettingsFile::Write(const std::string& text) {
   if (path.isEmpty()) return true;
   // A file the next start would not read would lose every value in it: the old one stays.
   if (text.size() > static_cast<std::size_t>(kMaxSettingsBytes)) {
-    qCWarning(lcFiles,
-              "cannot save the settings to %s: the file would grow past %lld bytes, more than a "
-              "settings file may hold; the old file is left as it was",
-              qPrintable(path), kMaxSettingsBytes);
+    qCWarning(lcFiles, "%s",
+              qPrintable(Message(QT_TRANSLATE_NOOP(
+                                     "Messages",
+                                     "cannot save the settings to %1: the file would grow past %2 "
+                                     "bytes, more than a settings file may hold; the old file is "
+                                     "left as it was"))
+                             .arg(path)
+                             .arg(kMaxSettingsBytes)));
     return false;
   }
   QDir().mkpath(QFileInfo(path).absolutePath());
@@ -62,8 +70,11 @@ bool SettingsFile::Write(const std::string& text) {
   options.followLink = place_.followLink;
   QString error;
   if (SaveAtomically(path, QByteArray::fromStdString(text), options, &error)) return true;
-  qCWarning(lcFiles, "cannot save the settings to %s: %s; the old file is left as it was",
-            qPrintable(path), qPrintable(error));
+  qCWarning(lcFiles, "%s",
+            qPrintable(Message(QT_TRANSLATE_NOOP("Messages",
+                                                 "cannot save the settings to %1: %2; the old "
+                                                 "file is left as it was"))
+                           .arg(path, error)));
   return false;
 }
 

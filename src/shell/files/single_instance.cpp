@@ -13,6 +13,7 @@
 
 #include "shell/files/file_log.h"
 #include "shell/files/reachable_path.h"
+#include "shell/start/translations.h"
 
 namespace mv {
 
@@ -36,8 +37,11 @@ int SingleInstance::OpenLockFile() {
     // A link, a folder, a FIFO or a device in the lock's place is left over: it is replaced.
     if (unlink(path.constData()) != 0 && rmdir(path.constData()) != 0 && errno != ENOENT) break;
   }
-  qCWarning(lcFiles, "cannot use the lock file %s; its folder is locked instead",
-            qPrintable(path_));
+  qCWarning(lcFiles, "%s",
+            qPrintable(Message(QT_TRANSLATE_NOOP(
+                                   "Messages",
+                                   "cannot use the lock file %1; its folder is locked instead"))
+                           .arg(path_)));
   return -1;
 }
 
@@ -60,7 +64,10 @@ bool SingleInstance::Acquire() {
   // For people and tools that look: the process id of the copy that holds the lock.
   const std::string pid = std::to_string(getpid()) + "\n";
   if (ftruncate(fd_, 0) != 0 || write(fd_, pid.data(), pid.size()) < 0)
-    qCWarning(lcFiles, "cannot write the lock file %s", qPrintable(path_));
+    qCWarning(
+        lcFiles, "%s",
+        qPrintable(
+            Message(QT_TRANSLATE_NOOP("Messages", "cannot write the lock file %1")).arg(path_)));
   return true;
 }
 

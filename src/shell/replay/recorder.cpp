@@ -1,9 +1,9 @@
 #include "shell/replay/recorder.h"
 
 #include <QRandomGenerator>
-#include <cstdio>
 
 #include "shell/files/atomic_save.h"
+#include "shell/start/translations.h"
 
 namespace mv {
 
@@ -22,8 +22,7 @@ bool Recorder::Save() {
   QString error;
   ok_ = SaveAtomically(path_, QByteArray::fromStdString(FormatReplay(Recording())), {}, &error);
   if (!ok_)
-    std::fprintf(stderr, "morvandelsik: cannot write %s: %s\n", qPrintable(path_),
-                 qPrintable(error));
+    Complain(Message(QT_TRANSLATE_NOOP("Messages", "cannot write %1: %2")).arg(path_, error));
   return ok_;
 }
 

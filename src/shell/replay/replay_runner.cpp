@@ -18,6 +18,7 @@
 #include "shell/files/settings_file.h"
 #include "shell/input/qt_keys.h"
 #include "shell/side_windows/version_dialog.h"
+#include "shell/start/translations.h"
 
 namespace mv {
 
@@ -165,8 +166,8 @@ QString ReplayRunner::OutputPath(const ReplayEvent& e) const {
 }
 
 void ReplayRunner::Fail(const ReplayEvent& e, const QString& error) {
-  std::fprintf(stderr, "morvandelsik: line %d: cannot write %s: %s\n", e.line,
-               qPrintable(OutputPath(e)), qPrintable(error));
+  Complain(Message(QT_TRANSLATE_NOOP("Messages", "line %1: cannot write %2: %3"))
+               .arg(QString::number(e.line), OutputPath(e), error));
   status_ = 1;
 }
 
@@ -225,22 +226,22 @@ std::optional<std::string> ReplayText(const QString& path) {
   const QFileInfo info(path);
   const char* why = nullptr;
   if (path.isEmpty() || !info.exists())
-    why = "no such file";
+    why = QT_TRANSLATE_NOOP("Messages", "no such file");
   else if (!info.isFile())
-    why = "not a regular file";
+    why = QT_TRANSLATE_NOOP("Messages", "not a regular file");
   else if (info.size() > static_cast<qint64>(kMaxReplayBytes))
-    why = "larger than a replay can be";
+    why = QT_TRANSLATE_NOOP("Messages", "larger than a replay can be");
   QFile file(path);
-  if (!why && !file.open(QIODevice::ReadOnly)) why = "cannot be opened";
+  if (!why && !file.open(QIODevice::ReadOnly))
+    why = QT_TRANSLATE_NOOP("Messages", "cannot be opened");
   if (why) {
-    std::fprintf(stderr, "morvandelsik: cannot read the replay \"%s\": %s\n", qPrintable(path),
-                 why);
+    Complain(Message(QT_TRANSLATE_NOOP("Messages", "cannot read the replay \"%1\": %2"))
+                 .arg(path, Message(why)));
     return std::nullopt;
   }
   // The reader refuses a file that has grown past its bound meanwhile.
   return file.read(static_cast<qint64>(kMaxReplayBytes) + 1).toStdString();
 }
-
 
 // The first line of a replay that writes a file of its own (a picture or a dump), if any.
 const ReplayEvent* FirstOutput(const Replay& replay) {
@@ -269,13 +270,15 @@ std::optional<QString> OutputProblem(const QString& path, const Replay& replay,
                                      const QString& outDir, const ShellOptions& options) {
   const ReplayEvent* output = FirstOutput(replay);
   if (outDir.isEmpty() && output)
-    return QStringLiteral("%1:%2: the replay writes %3: name a folder for it with --out DIR")
-        .arg(path)
-        .arg(output->line)
-        .arg(QString::fromStdString(output->file));
+    return Message(QT_TRANSLATE_NOOP("Messages",
+                                     "%1:%2: the replay writes %3: name a folder for it with "
+                                     "--out DIR"))
+        .arg(path, QString::number(output->line), QString::fromStdString(output->file));
   if (!outDir.isEmpty() &&
       HoldsPlayersSettings(outDir, LocateSettings(options.appDir, options.configDir)))
-    return QStringLiteral("--out %1 holds your own settings file: name another folder").arg(outDir);
+    return Message(QT_TRANSLATE_NOOP("Messages",
+                                     "--out %1 holds your own settings file: name another folder"))
+        .arg(outDir);
   return std::nullopt;
 }
 
@@ -296,12 +299,12 @@ int PlayReplayFile(const QString& path, bool fast, const QString& outDir, int sc
   // what the replay writes goes to the output folder, never over the player's record.
   ShellOptions options = ShellOptions::ForProgram();
   if (const auto problem = OutputProblem(path, *replay, outDir, options)) {
-    std::fprintf(stderr, "morvandelsik: %s\n", qPrintable(*problem));
+    Complain(*problem);
     return kStatusUsage;
   }
   if (!outDir.isEmpty() && !QDir().mkpath(outDir)) {
     // Like any output that cannot be written, and unlike a replay that cannot be read.
-    std::fprintf(stderr, "morvandelsik: cannot make the folder %s\n", qPrintable(outDir));
+    Complain(Message(QT_TRANSLATE_NOOP("Messages", "cannot make the folder %1")).arg(outDir));
     return 1;
   }
   // Nothing is heard on the virtual clock; the sounds are only measured.

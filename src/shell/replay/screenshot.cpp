@@ -1,9 +1,9 @@
 #include "shell/replay/screenshot.h"
 
 #include <QBuffer>
-#include <cstdio>
 
 #include "shell/files/atomic_save.h"
+#include "shell/start/translations.h"
 #include "shell/window/main_window.h"
 
 namespace mv {
@@ -15,10 +15,10 @@ int SaveStartupPicture(const QString& file) {
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
-  QString error = QStringLiteral("cannot encode the picture");
+  QString error = Message(QT_TRANSLATE_NOOP("Messages", "cannot encode the picture"));
   if (window.ClientPicture().save(&buffer, "PNG") && SaveAtomically(file, png, {}, &error))
     return 0;
-  std::fprintf(stderr, "morvandelsik: cannot write %s: %s\n", qPrintable(file), qPrintable(error));
+  Complain(Message(QT_TRANSLATE_NOOP("Messages", "cannot write %1: %2")).arg(file, error));
   return 1;
 }
 

@@ -12,36 +12,44 @@ namespace mv {
 
 namespace {
 
-const QCommandLineOption kScreenshot(
-    QStringLiteral("screenshot"),
-    QStringLiteral("Save the window's picture after start-up as a PNG file and exit."),
-    QStringLiteral("FILE"));
-const QCommandLineOption kPlay(QStringLiteral("play"),
-                               QStringLiteral("Play a replay file back and exit."),
-                               QStringLiteral("FILE"));
-const QCommandLineOption kFast(
-    QStringLiteral("fast"),
-    QStringLiteral("With --play: run on a virtual clock as fast as possible, without a window."));
-const QCommandLineOption kOut(
-    QStringLiteral("out"),
-    QStringLiteral("With --play: the folder for the pictures, dumps and settings file the replay "
-                   "writes; without it a replay writes nothing, and one that asks for pictures "
-                   "or dumps is refused."),
-    QStringLiteral("DIR"));
-const QCommandLineOption kRecord(
-    QStringLiteral("record"),
-    QStringLiteral("Play a normal game and write it to a replay file when the window closes."),
-    QStringLiteral("FILE"));
-const QCommandLineOption kScale(
-    QStringLiteral("scale"),
-    QStringLiteral("Enlarge the window N times (1 to 4, at most what the screen holds), for "
-                   "screens with small pixels; remembered for the next start."),
-    QStringLiteral("N"));
-
-// What the command line prints is read in the desktop's language, the options' own descriptions
-// aside: they are made before any translation can be loaded.
+// What the command line prints is read in the desktop's language.
 QString Said(const char* text) {
   return Translated("CommandLine", text);
+}
+
+// The program's options, described once a translation can be loaded; they are read back by name.
+QList<QCommandLineOption> ProgramOptions() {
+  return {
+      {QStringLiteral("screenshot"),
+       Said(QT_TRANSLATE_NOOP("CommandLine",
+                              "Save the window's picture after start-up as a PNG file and exit.")),
+       QStringLiteral("FILE")},
+      {QStringLiteral("play"),
+       Said(QT_TRANSLATE_NOOP("CommandLine", "Play a replay file back and exit.")),
+       QStringLiteral("FILE")},
+      {QStringLiteral("fast"),
+       Said(QT_TRANSLATE_NOOP(
+           "CommandLine",
+           "With --play: run on a virtual clock as fast as possible, without a window."))},
+      {QStringLiteral("out"),
+       Said(QT_TRANSLATE_NOOP(
+           "CommandLine",
+           "With --play: the folder for the pictures, dumps and settings file the replay writes; "
+           "without it a replay writes nothing, and one that asks for pictures or dumps is "
+           "refused.")),
+       QStringLiteral("DIR")},
+      {QStringLiteral("record"),
+       Said(QT_TRANSLATE_NOOP(
+           "CommandLine",
+           "Play a normal game and write it to a replay file when the window closes.")),
+       QStringLiteral("FILE")},
+      {QStringLiteral("scale"),
+       Said(QT_TRANSLATE_NOOP("CommandLine",
+                              "Enlarge the window N times (1 to 4, at most what the screen "
+                              "holds), for screens with small pixels; remembered for the next "
+                              "start.")),
+       QStringLiteral("N")},
+  };
 }
 
 const char* const kStatuses = QT_TRANSLATE_NOOP("CommandLine",
@@ -56,9 +64,9 @@ const char* const kStatuses = QT_TRANSLATE_NOOP("CommandLine",
 // known to be right.
 QList<QCommandLineOption> WindowSystemOptions() {
   QList<QCommandLineOption> options;
-  for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "display",
-                           "geometry", "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
-                           "style", "stylesheet"})
+  for (const char* name :
+       {"platform", "platformpluginpath", "platformtheme", "plugin", "display", "geometry",
+        "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "style", "stylesheet"})
     options.append(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("x")));
   for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"})
     options.append(QCommandLineOption(QString::fromLatin1(name)));
@@ -74,7 +82,7 @@ void Describe(QCommandLineParser& parser) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addHelpOption();
   parser.addVersionOption();
-  parser.addOptions({kScreenshot, kPlay, kFast, kOut, kRecord, kScale});
+  parser.addOptions(ProgramOptions());
   parser.addOptions(WindowSystemOptions());
 }
 
@@ -103,8 +111,8 @@ QString HelpText(const QCommandLineParser& parser) {
 }
 
 // An option's value when it was given.
-std::optional<std::string> ValueOf(const QCommandLineParser& parser,
-                                   const QCommandLineOption& option) {
+std::optional<std::string> ValueOf(const QCommandLineParser& parser, const char* name) {
+  const QString option = QString::fromLatin1(name);
   if (!parser.isSet(option)) return std::nullopt;
   return parser.value(option).toStdString();
 }
@@ -114,13 +122,13 @@ CommandLineOptions OptionsOf(const QCommandLineParser& parser) {
   CommandLineOptions options;
   for (const QString& argument : parser.positionalArguments())
     options.arguments.push_back(argument.toStdString());
-  options.screenshot = ValueOf(parser, kScreenshot);
-  options.play = ValueOf(parser, kPlay);
-  options.fast = parser.isSet(kFast);
-  options.out = ValueOf(parser, kOut);
-  options.record = ValueOf(parser, kRecord);
-  options.scale = ValueOf(parser, kScale);
-  options.platform = ValueOf(parser, QCommandLineOption(QStringLiteral("platform")));
+  options.screenshot = ValueOf(parser, "screenshot");
+  options.play = ValueOf(parser, "play");
+  options.fast = parser.isSet(QStringLiteral("fast"));
+  options.out = ValueOf(parser, "out");
+  options.record = ValueOf(parser, "record");
+  options.scale = ValueOf(parser, "scale");
+  options.platform = ValueOf(parser, "platform");
   return options;
 }
 

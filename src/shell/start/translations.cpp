@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <cstdio>
 
 namespace mv {
 
@@ -25,6 +26,14 @@ QString Translated(const char* context, const char* text) {
                                         QStringLiteral("_"), QStringLiteral(":/i18n"));
   const QString found = loaded ? early.translate(context, text) : QString();
   return found.isEmpty() ? QString::fromUtf8(text) : found;
+}
+
+QString Message(const char* text) {
+  return Translated("Messages", text);
+}
+
+void Complain(const QString& message) {
+  std::fprintf(stderr, "morvandelsik: %s\n", message.toLocal8Bit().constData());
 }
 
 void InstallTranslations(const QLocale& locale) {

@@ -14,4 +14,10 @@ void InstallTranslations(const QLocale& locale = QLocale::system());
 // command line is answered without one.
 QString Translated(const char* context, const char* text);
 
+// A message the program prints for the player: `text`, marked in the "Messages" context.
+QString Message(const char* text);
+
+// Prints `message` on the standard error after the program's name, as every message is.
+void Complain(const QString& message);
+
 }  // namespace mv

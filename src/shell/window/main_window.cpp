@@ -12,7 +12,6 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <algorithm>
-#include <cstdio>
 
 #include "app/panel_mouse.h"
 #include "shell/files/sprite_loader.h"
@@ -24,6 +23,7 @@
 #include "shell/side_windows/help_window.h"
 #include "shell/side_windows/preferences_window.h"
 #include "shell/side_windows/version_dialog.h"
+#include "shell/start/translations.h"
 #include "shell/window/game_accessible.h"
 
 namespace mv {
@@ -190,8 +190,9 @@ int MainWindow::FitScale(int wanted) {
 
 void MainWindow::NoteFit(int wanted) const {
   if (view_->Scale() < std::clamp(wanted, kMinScale, kMaxScale))
-    std::fprintf(stderr, "morvandelsik: scale %d does not fit the screen, using %d\n", wanted,
-                 view_->Scale());
+    Complain(Message(QT_TRANSLATE_NOOP("Messages", "scale %1 does not fit the screen, using %2"))
+                 .arg(wanted)
+                 .arg(view_->Scale()));
 }
 
 // The window manager's frame around the window, known once the window is shown on a desktop.
