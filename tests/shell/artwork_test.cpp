@@ -77,6 +77,24 @@ TEST(Artwork, IconsAreOpaqueBlocksOnATransparentGround) {
   EXPECT_TRUE(svg.readAll().contains("viewBox=\"0 0 512 512\""));
 }
 
+// The game's surfaces hold the pictures as decoded, pixel for pixel, row after row.
+TEST(Artwork, LoadsIntoTheGamePixelForPixel) {
+  struct Quiet : Platform {
+    std::uint32_t Tick() override { return 0; }
+    std::int16_t KeyState(int) override { return 0; }
+    void PlaySound(Sound, SoundMode) override {}
+  } platform;
+  Game game(platform);
+  LoadArtwork(game);
+  for (int n = 0; n < sprite::kCount; ++n) {
+    if (!HasBitmap(n)) continue;
+    const Surface& loaded = game.Picture2[n];
+    EXPECT_EQ(loaded.Pixels(), Sprite(n).Pixels()) << "sprite " << n;
+    EXPECT_EQ(loaded.StoredPicture(), loaded.Pixels()) << "sprite " << n;
+  }
+  EXPECT_EQ(game.Form1.Pixels(), ToSurface(BackgroundImage()).Pixels());
+}
+
 TEST(Artwork, LastWarpFrameRepeatsThePreviousOne) {
   EXPECT_EQ(Sprite(46).Pixels(), Sprite(45).Pixels());
 }

@@ -2,6 +2,7 @@
 
 #include <QImageReader>
 #include <QPixmap>
+#include <algorithm>
 
 #include "shell/files/file_log.h"
 
@@ -18,11 +19,18 @@ static void InitArtworkResources() {
 namespace mv {
 
 namespace {
+// Whole rows at a time: the surface is told of the change once, not for every pixel, which cost
+// as much as decoding the artwork.
 void CopyInto(const QImage& source, Surface& s) {
   const QImage img = source.convertToFormat(QImage::Format_RGB32);
-  for (int y = 0; y < s.Height() && y < img.height(); ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-    for (int x = 0; x < s.Width() && x < img.width(); ++x) s.SetPixel(x, y, line[x] & 0xFFFFFFu);
+  const int w = std::min(s.Width(), img.width());
+  const int h = std::min(s.Height(), img.height());
+  if (w > 0 && h > 0) {
+    Pixel* row = s.Span(0, 0, w, h);
+    for (int y = 0; y < h; ++y, row += s.Width()) {
+      const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+      std::transform(line, line + w, row, [](QRgb p) { return Pixel{p & 0xFFFFFFu}; });
+    }
   }
   s.StorePicture();
 }
