@@ -9,6 +9,7 @@
 
 #include "shell/side_windows/best_games_window.h"
 #include "shell/window_fixture.h"
+#include "support/patience.h"
 
 namespace mv::test {
 namespace {
@@ -114,6 +115,29 @@ TEST_F(HelpWindowTest, GreetsAFirstStartUntilThePlayerClearsShowAtStart) {
   window->ShowHelpAtStart();
   EXPECT_EQ(window->Help(), nullptr);
   EXPECT_FALSE(PressF1()->AtStartBox()->isChecked());
+}
+
+// At the program's start the help and the window's icon wait for the window's first frame; once
+// the window is on the screen, the help opens at once.
+TEST_F(HelpWindowTest, AtStartFollowsTheWindowsFirstFrame) {
+  bool painted = false;
+  bool helpBeforeTheFrame = true;
+  QObject::connect(&window->view(), &ClientView::FirstPainted, [&] {
+    painted = true;
+    helpBeforeTheFrame = window->Help() != nullptr;
+  });
+  window->ShowHelpAfterFirstFrame();
+  const auto helpShown = [&] { return window->Help() && window->Help()->isVisible(); };
+  ASSERT_TRUE(QTest::qWaitFor(helpShown, kPatienceMs));
+  EXPECT_TRUE(painted);
+  EXPECT_FALSE(helpBeforeTheFrame) << "the help is built after the first frame";
+  const auto icons = window->windowIcon().availableSizes();
+  for (int size : {16, 32, 48, 256}) EXPECT_TRUE(icons.contains(QSize(size, size))) << size;
+
+  window->Help()->close();
+  ASSERT_TRUE(Closed());
+  window->ShowHelpAfterFirstFrame();
+  EXPECT_TRUE(helpShown());
 }
 
 TEST_F(HelpWindowTest, EscapeOrTheButtonClosesIt) {

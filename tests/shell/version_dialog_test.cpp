@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "shell/files/sprite_loader.h"
 #include "shell/window_fixture.h"
 
 namespace mv::test {
@@ -31,6 +32,13 @@ class VersionDialogTest : public WindowTest {
   }
   void HiddenKey(VersionDialog& box) { QTest::keyClick(box.Command1(), VersionDialog::kHiddenKey); }
 };
+
+// The window takes its icon after its first frame; the box, opened before that, shows it all the
+// same.
+TEST_F(VersionDialogTest, ShowsTheProgramsIconBeforeTheFirstFrame) {
+  const QImage icon = WindowIcon().pixmap(32, 32).toImage();
+  WithBoxOpen([&](VersionDialog& box) { EXPECT_EQ(box.Image1()->pixmap().toImage(), icon); });
+}
 
 TEST_F(VersionDialogTest, LayoutOfTheBox) {
   VersionDialog box(window.get(), {});

@@ -12,6 +12,7 @@
 #include "shell/start/close_on_signal.h"
 #include "shell/start/command_line.h"
 #include "shell/start/deferred_icon_style.h"
+#include "shell/start/font_warmup.h"
 #include "shell/start/toolkit_setup.h"
 #include "shell/start/translations.h"
 #include "shell/start/window_system.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
   const mv::CommandLine& line = *parsed.line;
   if (!mv::PrepareWindowSystem(line)) return mv::kStatusFailed;
   mv::PrepareToolkit();
+  const mv::FontWarmup fonts;
 
   QApplication app(argc, argv);
   QApplication::setStyle(new mv::DeferredIconStyle);
@@ -59,7 +61,7 @@ int main(int argc, char* argv[]) {
   mv::CloseOnSignal closeOnSignal(&window);
   if (line.scale) window.SetScale(line.scale);
   window.show();
-  window.ShowHelpAtStart();
+  window.ShowHelpAfterFirstFrame();
   const int status = QApplication::exec();
   // A file that could not be written leaves the old one whole, and the run says so by its status.
   return (recorder && !recorder->Ok()) || !window.SettingsSaved() ? mv::kStatusFailed : status;

@@ -142,9 +142,14 @@ void ClientView::paintEvent(QPaintEvent* event) {
       const QRect area = Fit(1.0).GameRect(r) & PictureRect();
       if (!area.isEmpty()) Put(*x, area);
     }
-    return;
+    // What waits for the first frame would otherwise come before it reaches the server.
+    if (!painted_) x->Flush();
+  } else if (!CopyIntoWindowPicture(*event)) {
+    Paint(event);
   }
-  if (!CopyIntoWindowPicture(*event)) Paint(event);
+  if (painted_) return;
+  painted_ = true;
+  emit FirstPainted();
 }
 
 bool ClientView::CopyIntoWindowPicture(const QPaintEvent& event) {

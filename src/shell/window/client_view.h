@@ -41,6 +41,8 @@ class ClientView : public QWidget {
 
  signals:
   void PanelMouse(MouseAction action, int panel, int x, int y);
+  // Once, when the first paint has been handed to the window system.
+  void FirstPainted();
 
  protected:
   bool event(QEvent* event) override;
@@ -81,6 +83,7 @@ class ClientView : public QWidget {
   mutable qreal ratio_ = 0;  // 0 until the first paint on the screen
   std::unique_ptr<XPicture> x_;
   int pressedPanel_ = -1;
+  bool painted_ = false;
   std::array<QString, 7> tips_;
 };
 

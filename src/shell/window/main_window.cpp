@@ -23,6 +23,7 @@
 #include "shell/side_windows/help_window.h"
 #include "shell/side_windows/preferences_window.h"
 #include "shell/side_windows/version_dialog.h"
+#include "shell/start/font_warmup.h"
 #include "shell/start/translations.h"
 #include "shell/window/game_accessible.h"
 
@@ -62,12 +63,14 @@ MainWindow::MainWindow(const ShellOptions& options)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setWindowIcon(WindowIcon());
   LoadArtwork(game_);
 
   InstallGameAccessibility();
   view_ = new ClientView(game_, this);
   setCentralWidget(view_);
+  // Posted, so that the rest of the window's first paint is sent before.
+  connect(view_, &ClientView::FirstPainted, this, &MainWindow::AfterFirstFrame,
+          Qt::QueuedConnection);
   BuildMenus();
 
   AskForRepeatsWithoutReleases();
@@ -85,6 +88,8 @@ MainWindow::MainWindow(const ShellOptions& options)
   Load(options);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   setFocusPolicy(Qt::StrongFocus);
+  // Measuring the menu bar is the window's first use of fonts.
+  FontWarmup::Await();
   FitScale(ReadScale(StoredSettings()));
 }
 
@@ -294,7 +299,24 @@ void MainWindow::Notify(ReplayEvent event) {
 
 // The box is modal: a running game stands still until it closes, then every animation goes on
 // where it stood. Between games the end banner keeps blinking, as the window's own timer does.
+void MainWindow::AfterFirstFrame() {
+  firstFrameShown_ = true;
+  ShowIcon();
+  if (!helpAfterFirstFrame_) return;
+  helpAfterFirstFrame_ = false;
+  ShowHelpAtStart();
+}
+
+// Decoding the icon's four pictures is left until the first frame is shown; the version box,
+// which shows the icon, asks for it at once.
+void MainWindow::ShowIcon() {
+  if (iconShown_) return;
+  iconShown_ = true;
+  setWindowIcon(WindowIcon());
+}
+
 void MainWindow::ShowVersion() {
+  ShowIcon();
   const bool freeze = !BetweenGames(game_.Phase());
   if (freeze) driver_.Suspend(true);
   auto* box = new VersionDialog(this, [this] {
@@ -374,6 +396,13 @@ bool MainWindow::HelpAtStart() const {
 
 void MainWindow::ShowHelpAtStart() {
   if (HelpAtStart()) ShowHelp();
+}
+
+void MainWindow::ShowHelpAfterFirstFrame() {
+  if (firstFrameShown_)
+    ShowHelpAtStart();
+  else
+    helpAfterFirstFrame_ = true;
 }
 
 HelpWindow* MainWindow::Help() const {

@@ -87,6 +87,9 @@ class MainWindow : public QMainWindow, private QtPlatform::Listener {
   HelpWindow* Help() const;
   // Opens the help beside the window while the player wants it at start.
   void ShowHelpAtStart();
+  // The same once the window's first frame is on the screen (at once if it is already), so that
+  // building the help does not hold that frame back.
+  void ShowHelpAfterFirstFrame();
   bool HelpAtStart() const;
   const PlayerOptions& Options() const { return options_; }
   // The preferences (Ctrl+Comma), beside the game; null while they are closed.
@@ -109,6 +112,9 @@ class MainWindow : public QMainWindow, private QtPlatform::Listener {
   void BuildMenus();
   void SyncMenu(MenuItem item);
   void ShowVersion();
+  // What the window's first frame does without: it follows that frame.
+  void AfterFirstFrame();
+  void ShowIcon();
   void VersionClosed(bool frozen);
   void ShowHelp();
   void ShowPreferences();
@@ -169,6 +175,9 @@ class MainWindow : public QMainWindow, private QtPlatform::Listener {
   bool watching_ = false;
   std::string savedHighScore_;
   bool modelessVersion_ = false;
+  bool firstFrameShown_ = false;
+  bool helpAfterFirstFrame_ = false;
+  bool iconShown_ = false;
   QPointer<VersionDialog> versionBox_;
   QPointer<HelpWindow> help_;
   Gamepad gamepad_;

@@ -31,11 +31,11 @@ class XPicture {
   std::uint32_t Window() const { return window_; }
   // Puts the rectangle `source` of `image` (32-bit xRGB) at `to` in the window.
   void Put(const QImage& image, const QRect& source, QPoint to);
+  // Sends what was put now; otherwise it goes once the event loop is about to sleep.
+  void Flush();
 
  private:
   XPicture(xcb_connection_t* connection, std::uint32_t window, std::uint8_t depth);
-  // Sends what was put, once the event loop is about to sleep.
-  void Flush();
 
   xcb_connection_t* connection_;
   std::uint32_t window_;
