@@ -297,8 +297,6 @@ void MainWindow::Notify(ReplayEvent event) {
   if (onInput) onInput(event);
 }
 
-// The box is modal: a running game stands still until it closes, then every animation goes on
-// where it stood. Between games the end banner keeps blinking, as the window's own timer does.
 void MainWindow::AfterFirstFrame() {
   firstFrameShown_ = true;
   ShowIcon();
@@ -315,6 +313,8 @@ void MainWindow::ShowIcon() {
   setWindowIcon(WindowIcon());
 }
 
+// The box is modal: a running game stands still until it closes, then every animation goes on
+// where it stood. Between games the end banner keeps blinking, as the window's own timer does.
 void MainWindow::ShowVersion() {
   ShowIcon();
   const bool freeze = !BetweenGames(game_.Phase());
