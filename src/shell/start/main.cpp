@@ -12,6 +12,7 @@
 #include "shell/start/close_on_signal.h"
 #include "shell/start/command_line.h"
 #include "shell/start/deferred_icon_style.h"
+#include "shell/start/game_application.h"
 #include "shell/start/toolkit_setup.h"
 #include "shell/start/translations.h"
 #include "shell/start/window_system.h"
@@ -29,7 +30,7 @@ int main(int argc, char* argv[]) {
   if (!mv::PrepareWindowSystem(line)) return mv::kStatusFailed;
   mv::PrepareToolkit();
 
-  QApplication app(argc, argv);
+  mv::GameApplication app(argc, argv);
   QApplication::setStyle(new mv::DeferredIconStyle);
   QApplication::setApplicationName(QStringLiteral("Morvandelsik"));
   mv::InstallTranslations();
