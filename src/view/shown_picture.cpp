@@ -17,6 +17,31 @@ PixelRect ShownPicture::Clip(PixelRect area) const {
   return {left, top, right - left, bottom - top};
 }
 
+namespace {
+
+// Lines that differ usually differ in a cell or two: whole blocks of pixels are passed over first.
+constexpr int kBlock = 8;
+
+// Both are called on lines known to differ somewhere.
+int FirstDifference(const Pixel* a, const Pixel* b, int n) {
+  int i = 0;
+  while (i + kBlock <= n && std::memcmp(a + i, b + i, sizeof(Pixel) * kBlock) == 0) i += kBlock;
+  while (a[i] == b[i]) ++i;
+  return i;
+}
+
+int LastDifference(const Pixel* a, const Pixel* b, int n) {
+  int end = n;
+  while (end >= kBlock &&
+         std::memcmp(a + end - kBlock, b + end - kBlock, sizeof(Pixel) * kBlock) == 0)
+    end -= kBlock;
+  int i = end - 1;
+  while (a[i] == b[i]) --i;
+  return i;
+}
+
+}  // namespace
+
 std::vector<PixelRect> ShownPicture::Changes(const Surface& now, PixelRect area) const {
   area = Clip(area);
   if (area.w == 0) return {};
@@ -31,10 +56,8 @@ std::vector<PixelRect> ShownPicture::Changes(const Surface& now, PixelRect area)
       band = nullptr;
       continue;
     }
-    int first = 0;
-    while (shown[first] == drawn[first]) ++first;
-    int last = area.w - 1;
-    while (shown[last] == drawn[last]) --last;
+    const int first = FirstDifference(shown, drawn, area.w);
+    const int last = LastDifference(shown, drawn, area.w);
     const int left = area.x + first;
     const int right = area.x + last + 1;
     if (!band) {

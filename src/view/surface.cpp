@@ -103,22 +103,37 @@ void Surface::FilledCircle(int cx, int cy, int radius, Pixel c) {
 
 void Surface::FloodFill(int x, int y, Pixel border) {
   if (!Contains(x, y) || GetPixel(x, y) == border) return;
-  std::vector<bool> seen(px_.size(), false);
-  std::vector<std::pair<int, int>> todo{{x, y}};
-  while (!todo.empty()) {
-    auto [px, py] = todo.back();
-    todo.pop_back();
-    if (!Contains(px, py)) continue;
+  // The cursor is filled anew at every heartbeat: a fill of whole spans along the lines, with one
+  // change of the damage, touches each pixel once.
+  std::vector<char> seen(px_.size(), 0);
+  auto open = [&](int px, int py) {
     const size_t i = static_cast<size_t>(py * width_ + px);
-    if (seen[i] || px_[i] == border) continue;
-    seen[i] = true;
-    Changed(px, py, 1, 1);
-    px_[i] = fill_;
-    todo.push_back({px + 1, py});
-    todo.push_back({px - 1, py});
-    todo.push_back({px, py + 1});
-    todo.push_back({px, py - 1});
+    return !seen[i] && px_[i] != border;
+  };
+  int left = x, right = x, top = y, bottom = y;
+  std::vector<std::pair<int, int>> seeds{{x, y}};
+  while (!seeds.empty()) {
+    const auto [sx, sy] = seeds.back();
+    seeds.pop_back();
+    if (!open(sx, sy)) continue;
+    int a = sx;
+    while (a > 0 && open(a - 1, sy)) --a;
+    int b = sx;
+    while (b + 1 < width_ && open(b + 1, sy)) ++b;
+    const size_t first = static_cast<size_t>(sy * width_ + a);
+    std::fill_n(px_.data() + first, b - a + 1, fill_);
+    std::fill_n(seen.data() + first, b - a + 1, 1);
+    left = std::min(left, a);
+    right = std::max(right, b);
+    top = std::min(top, sy);
+    bottom = std::max(bottom, sy);
+    for (const int ny : {sy - 1, sy + 1}) {
+      if (ny < 0 || ny >= height_) continue;
+      for (int i = a; i <= b; ++i)
+        if (open(i, ny) && (i == a || !open(i - 1, ny))) seeds.push_back({i, ny});
+    }
   }
+  Changed(left, top, right - left + 1, bottom - top + 1);
 }
 
 void Surface::PaintScaled(const Surface& source, int x, int y, int w, int h) {
@@ -126,12 +141,19 @@ void Surface::PaintScaled(const Surface& source, int x, int y, int w, int h) {
   const int sw = source.Width();
   const int sh = source.Height();
   if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
-  for (int j = 0; j < h; ++j)
-    for (int i = 0; i < w; ++i) {
-      const int si = (2 * i + 1) * sw / (2 * w);
-      const int sj = (2 * j + 1) * sh / (2 * h);
-      SetPixel(x + i, y + j, pic[static_cast<size_t>(sj * sw + si)]);
-    }
+  // Only the part inside the surface is painted; each column's source is worked out once.
+  const int i0 = std::max(0, -x);
+  const int i1 = std::min(w, width_ - x);
+  const int j0 = std::max(0, -y);
+  const int j1 = std::min(h, height_ - y);
+  if (i1 <= i0 || j1 <= j0) return;
+  std::vector<int> columns(static_cast<size_t>(i1 - i0));
+  for (int i = i0; i < i1; ++i) columns[static_cast<size_t>(i - i0)] = (2 * i + 1) * sw / (2 * w);
+  Pixel* row = Span(x + i0, y + j0, i1 - i0, j1 - j0);
+  for (int j = j0; j < j1; ++j, row += width_) {
+    const Pixel* from = pic.data() + static_cast<size_t>((2 * j + 1) * sh / (2 * h) * sw);
+    for (size_t k = 0; k < columns.size(); ++k) row[k] = from[columns[k]];
+  }
 }
 
 namespace {

@@ -3,8 +3,9 @@
 // window at every scale, and one of 1280 x 960 beside it that does not.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QTemporaryFile>
+
+#include "shell/start/game_application.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ int main(int argc, char* argv[]) {
     screens.flush();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
   }
-  QApplication app(argc, argv);
+  mv::GameApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

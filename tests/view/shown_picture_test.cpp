@@ -29,6 +29,9 @@ TEST(ShownPictureTest, ChangedPixelsMakeOneRectanglePerBandOfLines) {
       {"outside the refreshed area", {{1, 1}}, {5, 5, 10, 5}, {}},
       {"cut to the area", {{4, 5}, {6, 5}}, {5, 5, 10, 5}, {{6, 5, 1, 1}}},
       {"an area past the edge", {{19, 9}}, {15, 8, 30, 30}, {{19, 9, 1, 1}}},
+      {"either side of a block of eight", {{7, 2}, {8, 2}, {16, 3}}, kAll, {{7, 2, 10, 2}}},
+      {"the last pixels of a line", {{18, 4}, {19, 4}}, kAll, {{18, 4, 2, 1}}},
+      {"a change inside a shifted area", {{13, 6}}, {5, 5, 10, 5}, {{13, 6, 1, 1}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -203,4 +204,73 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
 }
 
 }  // namespace
+}  // namespace mv::test
+
+namespace mv::test {
+namespace {
+
+// The plain definitions the fast drawing must agree with, pixel for pixel.
+void ReferenceFill(Surface& s, int x, int y, Pixel border, Pixel fill) {
+  if (!s.Contains(x, y) || s.GetPixel(x, y) == border) return;
+  std::vector<bool> seen(static_cast<size_t>(s.Width() * s.Height()));
+  std::vector<std::pair<int, int>> todo{{x, y}};
+  while (!todo.empty()) {
+    auto [px, py] = todo.back();
+    todo.pop_back();
+    if (!s.Contains(px, py)) continue;
+    const size_t i = static_cast<size_t>(py * s.Width() + px);
+    if (seen[i] || s.GetPixel(px, py) == border) continue;
+    seen[i] = true;
+    s.SetPixel(px, py, fill);
+    for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) todo.push_back({px + dx, py + dy});
+  }
+}
+
+void ReferenceScaled(Surface& d, const Surface& source, int x, int y, int w, int h) {
+  const auto& pic = source.StoredPicture();
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i)
+      d.SetPixel(x + i, y + j,
+                 pic[static_cast<size_t>((2 * j + 1) * source.Height() / (2 * h) * source.Width() +
+                                         (2 * i + 1) * source.Width() / (2 * w))]);
+}
+
+}  // namespace
+
+// Random mazes of three colours, one of them the fill colour itself, and random scaled paints that
+// stick out of the surface on any side: the fast versions give the same pixels and damage.
+TEST(FastDrawing, AgreesWithThePlainDefinitions) {
+  std::mt19937 random(7);
+  const Pixel colours[] = {0, 0x00FF00, 0xFF0000};
+  for (int round = 0; round < 300; ++round) {
+    const int w = 1 + static_cast<int>(random() % 24);
+    const int h = 1 + static_cast<int>(random() % 24);
+    Surface fast(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) fast.SetPixel(x, y, colours[random() % 3]);
+    Surface plain = fast;
+    fast.TakeDamage();
+    plain.TakeDamage();
+    const int x = static_cast<int>(random() % static_cast<unsigned>(w));
+    const int y = static_cast<int>(random() % static_cast<unsigned>(h));
+    fast.SetFillColor(0xFF0000);
+    fast.FloodFill(x, y, 0);
+    ReferenceFill(plain, x, y, 0, 0xFF0000);
+    ASSERT_EQ(std::as_const(fast).Pixels(), std::as_const(plain).Pixels()) << "fill, round " << round;
+    ASSERT_EQ(fast.TakeDamage(), plain.TakeDamage()) << "fill, round " << round;
+
+    Surface source(1 + static_cast<int>(random() % 21), 1 + static_cast<int>(random() % 21));
+    for (Pixel& p : source.Pixels()) p = static_cast<Pixel>(random() & 0xFFFFFF);
+    source.StorePicture();
+    const int sw = 1 + static_cast<int>(random() % 30);
+    const int sh = 1 + static_cast<int>(random() % 30);
+    const int at = static_cast<int>(random() % 40) - 20;
+    const int down = static_cast<int>(random() % 40) - 20;
+    fast.PaintScaled(source, at, down, sw, sh);
+    ReferenceScaled(plain, source, at, down, sw, sh);
+    ASSERT_EQ(std::as_const(fast).Pixels(), std::as_const(plain).Pixels()) << "scaled paint, round " << round;
+    ASSERT_EQ(fast.TakeDamage(), plain.TakeDamage()) << "scaled paint, round " << round;
+  }
+}
+
 }  // namespace mv::test

@@ -3,13 +3,34 @@
 #include <sys/timerfd.h>
 #include <unistd.h>
 
+#include <QEvent>
+
 namespace mv {
+
+// Takes the event loop's notification itself: no signal, no connection to look up.
+class WakeTimer::Notifier : public QSocketNotifier {
+ public:
+  Notifier(int fd, WakeTimer& timer) : QSocketNotifier(fd, QSocketNotifier::Read), timer_(timer) {}
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() != QEvent::SockAct) return QSocketNotifier::event(e);
+    timer_.Expired();
+    return true;
+  }
+
+ private:
+  WakeTimer& timer_;
+};
 
 WakeTimer::WakeTimer(QObject* parent) : QObject(parent) {
   fd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
   if (fd_ < 0) qFatal("no timerfd for the game's clock");
-  notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
-  connect(notifier_.get(), &QSocketNotifier::activated, this, &WakeTimer::Expired);
+  notifier_ = std::make_unique<Notifier>(fd_, *this);
+}
+
+bool WakeTimer::IsWakeup(QObject* receiver, QEvent* event) {
+  return event->type() == QEvent::SockAct && dynamic_cast<Notifier*>(receiver) != nullptr;
 }
 
 WakeTimer::~WakeTimer() {

@@ -25,13 +25,19 @@ class WakeTimer : public QObject {
 
   std::function<void()> onTimeout;
 
+  // Whether an event is this kind of timer's wakeup: the application hands it straight to the
+  // timer, past the filters that watch the player's input, some fifty times a second in play.
+  static bool IsWakeup(QObject* receiver, QEvent* event);
+
  private:
+  class Notifier;
+
   void Expired();
   void Arm(long seconds, long nanoseconds);
 
   int fd_ = -1;
   bool active_ = false;
-  std::unique_ptr<QSocketNotifier> notifier_;
+  std::unique_ptr<Notifier> notifier_;
 };
 
 }  // namespace mv

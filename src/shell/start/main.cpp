@@ -13,6 +13,7 @@
 #include "shell/start/command_line.h"
 #include "shell/start/deferred_icon_style.h"
 #include "shell/start/font_warmup.h"
+#include "shell/start/game_application.h"
 #include "shell/start/toolkit_setup.h"
 #include "shell/start/translations.h"
 #include "shell/start/window_system.h"
@@ -31,7 +32,7 @@ int main(int argc, char* argv[]) {
   mv::PrepareToolkit();
   const mv::FontWarmup fonts;
 
-  QApplication app(argc, argv);
+  mv::GameApplication app(argc, argv);
   QApplication::setStyle(new mv::DeferredIconStyle);
   QApplication::setApplicationName(QStringLiteral("Morvandelsik"));
   mv::InstallTranslations();
