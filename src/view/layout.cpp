@@ -174,11 +174,13 @@ void Compose(Surface& client, const Surface& s) {
 }
 
 // Copies what changed on a panel since it was last shown; the rest of its place on the client
-// picture still holds it, since no other panel covers it. Returns the place of the change.
+// picture still holds it, since no other panel covers it. Returns the place of the change on the
+// client picture: the lines the copy really changed there.
 PixelRect ComposeChanges(Surface& client, Surface& s) {
   const PixelRect d = s.TakeDamage();
+  client.TakeDamage();
   BitBlt(client, s.Left + d.x, s.Top + d.y, d.w, d.h, s, d.x, d.y, SRCCOPY);
-  return {s.Left + d.x, s.Top + d.y, d.w, d.h};
+  return client.TakeDamage();
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace mv {
@@ -41,6 +42,20 @@ std::vector<Pixel>& Surface::Pixels() {
 Pixel* Surface::Span(int x, int y, int w, int h) {
   Changed(x, y, w, h);
   return px_.data() + static_cast<size_t>(y * width_ + x);
+}
+
+void Surface::CopyRows(int x, int y, int w, int h, const Pixel* from, int stride) {
+  int first = h;
+  int last = -1;
+  Pixel* to = px_.data() + static_cast<size_t>(y * width_ + x);
+  const size_t bytes = static_cast<size_t>(w) * sizeof(Pixel);
+  for (int j = 0; j < h; ++j, to += width_, from += stride) {
+    if (std::memcmp(to, from, bytes) == 0) continue;
+    std::memmove(to, from, bytes);  // a surface may be copied onto itself
+    first = std::min(first, j);
+    last = j;
+  }
+  if (last >= 0) Changed(x, y + first, w, last - first + 1);
 }
 
 void Surface::SetBackColor(Pixel c) {
@@ -176,14 +191,16 @@ void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
   if (right <= left || bottom <= top) return;
   const int cw = right - left;
   const int ch = bottom - top;
-  Pixel* d = dst.Span(x + left, y + top, cw, ch);
   const Pixel* s = src.Pixels().data() + static_cast<size_t>((sy + top) * src.Width() + sx + left);
-  const int ds = dst.Width();
   const int ss = src.Width();
+  if (rop == Rop::SrcCopy) {
+    dst.CopyRows(x + left, y + top, cw, ch, s, ss);
+    return;
+  }
+  Pixel* d = dst.Span(x + left, y + top, cw, ch);
+  const int ds = dst.Width();
   switch (rop) {
-    case Rop::SrcCopy:
-      for (int j = 0; j < ch; ++j) std::copy_n(s + j * ss, cw, d + j * ds);
-      break;
+    case Rop::SrcCopy: break;
     case Rop::SrcAnd: BlitRows(d, ds, s, ss, cw, ch, [](Pixel a, Pixel b) { return a & b; }); break;
     case Rop::SrcErase:
       BlitRows(d, ds, s, ss, cw, ch, [](Pixel a, Pixel b) { return b & ~a & 0xFFFFFFu; });

@@ -70,9 +70,13 @@ class Surface {
   std::vector<Pixel>& Pixels();
   // The first pixel of a rectangle (inside the surface) that the caller is about to write.
   Pixel* Span(int x, int y, int w, int h);
+  // Copies w x h pixels (inside the surface) from rows `stride` pixels apart. Only lines that
+  // differ are written and count as a change: the board is drawn again cell by cell after every
+  // move, and what the layers above copy on and compare follows from what really changed.
+  void CopyRows(int x, int y, int w, int h, const Pixel* from, int stride);
 
   // The smallest rectangle that holds every pixel written since the damage was last taken (all of
-  // a new surface). A picture built up from layers copies on only what changed: the well view
+  // a new surface); a copy counts only the lines it changed. A picture built up from layers copies on only what changed: the well view
   // changes by a cell or two at a heartbeat, and copying and comparing all of it each time cost
   // more than everything else the game does.
   PixelRect TakeDamage();

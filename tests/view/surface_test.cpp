@@ -180,6 +180,21 @@ TEST(Damage, CoversEveryPixelWrittenSinceItWasTaken) {
        [](Surface& s, const Surface& f) { s.PaintScaled(f, 5, 5, 2, 9); },
        {5, 5, 2, 3}},
       {"clearing", [](Surface& s, const Surface&) { s.Clear(); }, {0, 0, 10, 8}},
+      {"a copy of pixels already there",
+       [](Surface& s, const Surface& f) {
+         BitBlt(s, 0, 0, 4, 4, f, 0, 0, SRCCOPY);
+         s.TakeDamage();
+         BitBlt(s, 0, 0, 4, 4, f, 0, 0, SRCCOPY);
+       },
+       {}},
+      {"a copy that changes one line",
+       [](Surface& s, const Surface& f) {
+         BitBlt(s, 2, 2, 4, 4, f, 0, 0, SRCCOPY);
+         s.SetPixel(3, 4, 0);
+         s.TakeDamage();
+         BitBlt(s, 2, 2, 4, 4, f, 0, 0, SRCCOPY);
+       },
+       {2, 4, 4, 1}},
   };
   for (const Case& c : cases) {
     Surface s(10, 8);

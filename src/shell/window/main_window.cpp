@@ -486,6 +486,21 @@ BestGamesWindow* MainWindow::BestGamesBox() const {
   return bestBox_.data();
 }
 
+// The keys that play are nobody's shortcut: claiming them at once spares every press a search
+// through the menus' shortcuts in each of the keyboard's layouts. Held with Ctrl, Alt or the logo
+// key they stay free for the menus.
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    const auto held = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (VirtualKey(key.key()) >= 0 && !(key.modifiers() & held)) {
+      event->accept();
+      return true;
+    }
+  }
+  return QMainWindow::event(event);
+}
+
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   if (HandleShortcut(event)) return;
   if (HandleKey(event, true)) return;

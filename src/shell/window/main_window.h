@@ -101,6 +101,7 @@ class MainWindow : public QMainWindow, private QtPlatform::Listener {
   void SoundRequested(Sound sound, SoundMode mode);
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
