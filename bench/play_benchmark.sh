@@ -16,6 +16,10 @@
 #   MV_BENCH_BASE=main bench/play_benchmark.sh    A/B against another build (default HEAD~1)
 #   MV_BENCH_TOOLS=DIR    where the floor and the first-frame programs are (default: the bench
 #                         folder of the program's build)
+#   MV_BENCH_TOGETHER=1    the floor plays during each run of the program, in the same seconds,
+#                         instead of after it: on a machine whose speed drifts from one minute to
+#                         the next (a virtual machine on a busy host), only figures taken in the
+#                         same moments compare
 #
 # Figures on a shared machine drift with its load, so a change is judged against the build before
 # it, run alternately with it in the same session: MV_BENCH_BASE names that build, as a program or
@@ -126,7 +130,10 @@ at() {
   ((wait > 0)) && sleep "$(awk -v w="$wait" 'BEGIN { printf "%.3f", w / 1000 }')"
   return 0
 }
-request() { echo >&3; }
+request() {
+  echo >&3
+  if [[ -n ${together_fd:-} ]]; then echo >&4; fi
+}
 
 # The replay plays the game; the script only asks for figures at the edges of the phases.
 ask_for_figures() {
@@ -209,20 +216,46 @@ game_rate() {
                  END { printf "%s %d\n", rate, bytes }' "$work/figures"
 }
 
+# The floor's rate while it plays beside the program: the program's of the round before, or, in the
+# first round, what the program's game has always measured.
+together_rate() {
+  local rate
+  rate=$(game_rate "$(($1 - 1))")
+  [[ $rate == " 0" || $1 == 1 ]] && rate="45 79000"
+  echo "$rate"
+}
+
 one_run() {
-  local dir=$work/run$1-$label
+  local dir=$work/run$1-$label floor_dir="" floor_pid=""
   prepare "$dir" "$2"
   mkfifo "$dir/requests"
   exec 3<>"$dir/requests"
   write_replay "$dir/game.replay"
+  together_fd=
+  if [[ -n ${MV_BENCH_TOGETHER:-} && $label == new ]]; then
+    floor_dir=$work/run$1-floor
+    mkdir -p "$floor_dir/runtime" && chmod 700 "$floor_dir/runtime"
+    mkfifo "$floor_dir/requests"
+    exec 4<>"$floor_dir/requests"
+    together_fd=4
+  fi
   launch=$(now_ms)
   if [[ $label == floor ]]; then
     run_program "$dir" "$floor" $(game_rate "$1") "${MV_BENCH_SCALE:-1}" <"$dir/requests" 2>"$dir/stderr" 3>&- &
   else
-    run_program "$dir" "$dir/app/morvandelsik" --play "$dir/game.replay" <"$dir/requests" 2>"$dir/stderr" 3>&- &
+    run_program "$dir" "$dir/app/morvandelsik" --play "$dir/game.replay" <"$dir/requests" 2>"$dir/stderr" 3>&- 4>&- &
   fi
   local pid=$!
+  if [[ -n $floor_dir ]]; then
+    run_program "$floor_dir" "$floor" $(together_rate "$1") "${MV_BENCH_SCALE:-1}" <"$floor_dir/requests" 2>"$floor_dir/stderr" 3>&- 4>&- &
+    floor_pid=$!
+  fi
   ask_for_figures
+  if [[ -n $floor_pid ]]; then
+    exec 4>&-
+    together_fd=
+    wait "$floor_pid" || true
+  fi
   # The floor plays until its input ends; the game until its replay does.
   [[ $label == floor ]] && exec 3>&-
   for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
@@ -243,6 +276,15 @@ one_run() {
   if [[ $label == floor ]]; then
     phase "playing" play "${lines[2]}" "${lines[3]}"
     return 0
+  fi
+  if [[ -n $floor_dir ]]; then
+    mapfile -t floor_lines < <(grep '^morvandelsik-stats ' "$floor_dir/stderr")
+    if ((${#floor_lines[@]} >= 4)); then
+      echo "  the floor, in the same seconds:"
+      label=floor phase "playing" play "${floor_lines[2]}" "${floor_lines[3]}"
+    else
+      echo "run $1 (floor): expected figures, got ${#floor_lines[@]} lines" >&2
+    fi
   fi
   phase "before a game" idle "${lines[0]}" "${lines[1]}"
   phase "playing" play "${lines[2]}" "${lines[3]}"
@@ -286,14 +328,18 @@ summary() {
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "program: $bin${MV_BENCH_SCALE:+ at scale $MV_BENCH_SCALE}"
 if [[ -n $base ]]; then echo "base:    $base (run alternately with the program)"; fi
-echo "floor:   $floor (after each run of the program, at its rate of passes)"
+if [[ -n ${MV_BENCH_TOGETHER:-} ]]; then
+  echo "floor:   $floor (during each run of the program, at its rate of passes in the round before)"
+else
+  echo "floor:   $floor (after each run of the program, at its rate of passes)"
+fi
 if [[ -n $ltris ]]; then echo "LTris:   $ltris (started alternately with the program)"; else echo "LTris:   not installed: no first frame to compare with"; fi
 # With a base, each run and each start of the program is followed by one of the base; each run
 # by one of the floor, each start by one of LTris.
 for ((r = 1; r <= runs; r++)); do
   label=new one_run "$r" "$bin"
   if [[ -n $base ]]; then label=base one_run "$r" "$base"; fi
-  label=floor one_run "$r" "$bin"
+  if [[ -z ${MV_BENCH_TOGETHER:-} ]]; then label=floor one_run "$r" "$bin"; fi
 done
 for ((i = 0; i < starts; i++)); do
   label=new one_start "$bin"

@@ -97,6 +97,27 @@ TEST_F(MainWindowTest, KeysAreHeldUntilReleasedOrTheWindowLosesTheFocus) {
   EXPECT_EQ(window->platform().KeyState(VK_LEFT), 0) << "its release went to another window";
 }
 
+// The keys that play are the window's own before any shortcut is looked up; held with Ctrl, Alt
+// or the logo key they are left to the menus.
+TEST_F(MainWindowTest, KeysThatPlayAreClaimedBeforeShortcuts) {
+  const struct {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    bool claimed;
+  } cases[] = {
+      {Qt::Key_Left, Qt::NoModifier, true},    {Qt::Key_Space, Qt::NoModifier, true},
+      {Qt::Key_B, Qt::ShiftModifier, true},    {Qt::Key_Left, Qt::ControlModifier, false},
+      {Qt::Key_G, Qt::AltModifier, false},     {Qt::Key_F1, Qt::NoModifier, false},
+      {Qt::Key_Right, Qt::MetaModifier, false},
+  };
+  for (const auto& c : cases) {
+    QKeyEvent override(QEvent::ShortcutOverride, c.key, c.modifiers);
+    override.ignore();
+    QCoreApplication::sendEvent(window.get(), &override);
+    EXPECT_EQ(override.isAccepted(), c.claimed) << c.key << " " << c.modifiers;
+  }
+}
+
 TEST_F(MainWindowTest, MenuStatesFollowTheGame) {
   struct Case {
     GamePhase state;

@@ -47,5 +47,30 @@ TEST(WakeTimerTest, AStoppedTimerStaysSilent) {
   EXPECT_FALSE(stoppedFired);
 }
 
+// The application hands the timer's wakeup straight to it: a filter on the whole application
+// sees the rest of the program's events but never the clock's.
+TEST(WakeTimerTest, TheWakeupPassesNoApplicationFilter) {
+  struct Watch : QObject {
+    int wakeups = 0;
+    int events = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      ++events;
+      if (WakeTimer::IsWakeup(watched, event)) ++wakeups;
+      return false;
+    }
+  } watch;
+  qApp->installEventFilter(&watch);
+  WakeTimer timer;
+  bool fired = false;
+  timer.onTimeout = [&] { fired = true; };
+  timer.Start(0);
+  QObject posted;
+  QCoreApplication::postEvent(&posted, new QEvent(QEvent::User));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return fired; }, kPatienceMs));
+  qApp->removeEventFilter(&watch);
+  EXPECT_EQ(watch.wakeups, 0);
+  EXPECT_GT(watch.events, 0) << "the filter was in place";
+}
+
 }  // namespace
 }  // namespace mv::test
