@@ -277,15 +277,6 @@ one_run() {
     phase "playing" play "${lines[2]}" "${lines[3]}"
     return 0
   fi
-  if [[ -n $floor_dir ]]; then
-    mapfile -t floor_lines < <(grep '^morvandelsik-stats ' "$floor_dir/stderr")
-    if ((${#floor_lines[@]} >= 4)); then
-      echo "  the floor, in the same seconds:"
-      label=floor phase "playing" play "${floor_lines[2]}" "${floor_lines[3]}"
-    else
-      echo "run $1 (floor): expected figures, got ${#floor_lines[@]} lines" >&2
-    fi
-  fi
   phase "before a game" idle "${lines[0]}" "${lines[1]}"
   phase "playing" play "${lines[2]}" "${lines[3]}"
   phase "after a game" after "${lines[4]}" "${lines[5]}"
@@ -294,6 +285,14 @@ one_run() {
        END { printf "%-14s first frame %.0f ms after the process started; peak RSS %.1f MB\n",
              "", v["first_paint_ms"], v["vmhwm_kb"] / 1024
              printf "%s peak_rss_mb %.2f\n", label, v["vmhwm_kb"] / 1024 >>out }' <<<"${lines[6]}"
+  [[ -z $floor_dir ]] && return 0
+  mapfile -t floor_lines < <(grep '^morvandelsik-stats ' "$floor_dir/stderr")
+  if ((${#floor_lines[@]} < 4)); then
+    echo "run $1 (floor): expected figures, got ${#floor_lines[@]} lines" >&2
+    return 0
+  fi
+  echo "run $1 (floor, in the same seconds)"
+  label=floor phase "playing" play "${floor_lines[2]}" "${floor_lines[3]}"
 }
 
 # Median and spread of every figure per program; with a base, the base's beside it and the ratio
