@@ -18,6 +18,30 @@ std::function<void(QAccessibleEvent*)>& Listener() {
   return listener;
 }
 
+// Whether an assistive technology listens, as Qt reports each change of it: a pass asks this
+// flag, not the platform's accessibility bridge, some fifty times a second.
+class ActivationWatch : public QAccessible::ActivationObserver {
+ public:
+  ActivationWatch() {
+    QAccessible::installActivationObserver(this);
+    active_ = QAccessible::isActive();
+  }
+  ~ActivationWatch() override { QAccessible::removeActivationObserver(this); }
+  ActivationWatch(const ActivationWatch&) = delete;
+  ActivationWatch& operator=(const ActivationWatch&) = delete;
+
+  void accessibilityActiveChanged(bool active) override { active_ = active; }
+  bool Active() const { return active_; }
+
+ private:
+  bool active_ = false;
+};
+
+const ActivationWatch& Activation() {
+  static const ActivationWatch watch;
+  return watch;
+}
+
 void Tell(QAccessibleEvent& event) {
   if (Listener())
     Listener()(&event);
@@ -229,13 +253,14 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
 void InstallGameAccessibility() {
   static const bool installed = [] {
     QAccessible::installFactory(Factory);
+    Activation();
     return true;
   }();
   (void)installed;
 }
 
 void AnnounceChanges(ClientView* view) {
-  if (!view || (!QAccessible::isActive() && !Listener())) return;
+  if (!view || (!Activation().Active() && !Listener())) return;
   if (auto* iface = dynamic_cast<ViewAccessible*>(QAccessible::queryAccessibleInterface(view)))
     iface->Announce();
 }
