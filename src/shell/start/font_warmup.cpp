@@ -22,7 +22,14 @@ FontWarmup::FontWarmup() {
 }
 
 FontWarmup::~FontWarmup() {
-  if (thread_.joinable()) thread_.join();
+  if (thread_.joinable()) {
+    thread_.join();
+#ifdef MORVANDELSIK_FONTCONFIG
+    // The program ended before any window measured text (a replay that cannot be played, a
+    // second copy): nothing took over what was read, so it is handed back here.
+    FcFini();
+#endif
+  }
   if (running == this) running = nullptr;
 }
 
