@@ -4,9 +4,12 @@
 # first game and ten seconds after a game (banner blinking), the time from the start of the process
 # to the first painted frame, and the peak resident memory.
 #
-# Beside the game run two yardsticks, in the same session. The floor (bench/play_floor), a bare X
+# Beside the game run yardsticks, in the same session. The floor (bench/play_floor), a bare X
 # client that sends the X server a band of pixels at the game's measured rate of wakeups, plays
 # after each run of the game: the summary gives the game's processor time in play over the floor's.
+# The toolkit's floor (bench/toolkit_floor --play) then does the same from a window like the game's,
+# woken by the game's own timer through the toolkit's event loop and putting its band through the
+# game's own X picture: what playing costs with the toolkit and nothing of the game.
 # LTris, when installed, is started as often as the game: the first painted frame of each is
 # measured from outside the same way (bench/first_frame), from the exec to the first window mapped
 # and then until that window shows more than one colour.
@@ -14,9 +17,9 @@
 #   bench/play_benchmark.sh [BINARY] [RUNS] [STARTS]    BINARY defaults to build/src/morvandelsik
 #   MV_BENCH_SCALE=2 bench/play_benchmark.sh    the window enlarged, as its settings file would have it
 #   MV_BENCH_BASE=main bench/play_benchmark.sh    A/B against another build (default HEAD~1)
-#   MV_BENCH_TOOLS=DIR    where the floor and the first-frame programs are (default: the bench
+#   MV_BENCH_TOOLS=DIR    where the floors and the first-frame program are (default: the bench
 #                         folder of the program's build)
-#   MV_BENCH_TOGETHER=1    the floor plays during each run of the program, in the same seconds,
+#   MV_BENCH_TOGETHER=1    the floors play during each run of the program, in the same seconds,
 #                         instead of after it: on a machine whose speed drifts from one minute to
 #                         the next (a virtual machine on a busy host), only figures taken in the
 #                         same moments compare
@@ -39,8 +42,10 @@ starts=${3:-10}
 bin=$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")
 tools=${MV_BENCH_TOOLS:-$(dirname "$bin")/../bench}
 floor=$tools/morvandelsik_play_floor
+toolkit=$tools/morvandelsik_toolkit_floor
 first_frame=$tools/morvandelsik_first_frame
-for tool in "$floor" "$first_frame"; do
+together_fds=()
+for tool in "$floor" "$toolkit" "$first_frame"; do
   [[ -x $tool ]] || { echo "no $tool (build the bench folder first)" >&2; exit 2; }
 done
 ltris=$(command -v ltris || ls /usr/games/ltris 2>/dev/null || true)
@@ -131,8 +136,9 @@ at() {
   return 0
 }
 request() {
+  local fd
   echo >&3
-  if [[ -n ${together_fd:-} ]]; then echo >&4; fi
+  for fd in "${together_fds[@]}"; do echo >&"$fd"; done
 }
 
 # The replay plays the game; the script only asks for figures at the edges of the phases.
@@ -187,9 +193,12 @@ prepare() {
 # game would save; a newer one writes nothing there.
 # The floor takes the game's rate of wakeups and the scale in place of a replay.
 run_program() {
-  local dir=$1
+  local dir=$1 fd
   shift
   cd "$dir" || exit 2
+  # A program keeps no one else's requests open, or their end would never come.
+  exec 3>&-
+  for fd in "${together_fds[@]}"; do exec {fd}>&-; done
   XDG_RUNTIME_DIR=$dir/runtime XDG_CONFIG_HOME=$dir/config HOME=$dir MORVANDELSIK_STATS=1 \
     exec "$@"
 }
@@ -225,39 +234,60 @@ together_rate() {
   echo "$rate"
 }
 
+# The yardsticks of play: the bare X client and the toolkit's window, each woken as often as the
+# game and sending the X server as many bytes.
+yard_command() {
+  case $1 in
+    floor) echo "$floor" ;;
+    toolkit) echo "$toolkit --play" ;;
+  esac
+}
+
+# The playing phase of a yardstick that played in the same seconds as the program.
+yard_phase() {
+  local lines
+  mapfile -t lines < <(grep '^morvandelsik-stats ' "$2/stderr")
+  if ((${#lines[@]} < 4)); then
+    echo "run $3 ($1): expected figures, got ${#lines[@]} lines" >&2
+    return 0
+  fi
+  echo "run $3 ($1, in the same seconds)"
+  label=$1 phase "playing" play "${lines[2]}" "${lines[3]}"
+}
+
 one_run() {
-  local dir=$work/run$1-$label floor_dir="" floor_pid=""
+  local dir=$work/run$1-$label yard fd pid
+  local -a yards=() yard_pids=()
   prepare "$dir" "$2"
   mkfifo "$dir/requests"
   exec 3<>"$dir/requests"
   write_replay "$dir/game.replay"
-  together_fd=
-  if [[ -n ${MV_BENCH_TOGETHER:-} && $label == new ]]; then
-    floor_dir=$work/run$1-floor
-    mkdir -p "$floor_dir/runtime" && chmod 700 "$floor_dir/runtime"
-    mkfifo "$floor_dir/requests"
-    exec 4<>"$floor_dir/requests"
-    together_fd=4
-  fi
+  together_fds=()
+  [[ -n ${MV_BENCH_TOGETHER:-} && $label == new ]] && yards=(floor toolkit)
+  for yard in "${yards[@]}"; do
+    mkdir -p "$work/run$1-$yard/runtime" && chmod 700 "$work/run$1-$yard/runtime"
+    mkfifo "$work/run$1-$yard/requests"
+    exec {fd}<>"$work/run$1-$yard/requests"
+    together_fds+=("$fd")
+  done
   launch=$(now_ms)
-  if [[ $label == floor ]]; then
-    run_program "$dir" "$floor" $(game_rate "$1") "${MV_BENCH_SCALE:-1}" <"$dir/requests" 2>"$dir/stderr" 3>&- &
-  else
-    run_program "$dir" "$dir/app/morvandelsik" --play "$dir/game.replay" <"$dir/requests" 2>"$dir/stderr" 3>&- 4>&- &
-  fi
-  local pid=$!
-  if [[ -n $floor_dir ]]; then
-    run_program "$floor_dir" "$floor" $(together_rate "$1") "${MV_BENCH_SCALE:-1}" <"$floor_dir/requests" 2>"$floor_dir/stderr" 3>&- 4>&- &
-    floor_pid=$!
-  fi
+  case $label in
+    floor | toolkit)
+      run_program "$dir" $(yard_command "$label") $(game_rate "$1") "${MV_BENCH_SCALE:-1}" <"$dir/requests" 2>"$dir/stderr" & ;;
+    *) run_program "$dir" "$dir/app/morvandelsik" --play "$dir/game.replay" <"$dir/requests" 2>"$dir/stderr" & ;;
+  esac
+  pid=$!
+  for yard in "${yards[@]}"; do
+    run_program "$work/run$1-$yard" $(yard_command "$yard") $(together_rate "$1") "${MV_BENCH_SCALE:-1}" \
+      <"$work/run$1-$yard/requests" 2>"$work/run$1-$yard/stderr" &
+    yard_pids+=($!)
+  done
   ask_for_figures
-  if [[ -n $floor_pid ]]; then
-    exec 4>&-
-    together_fd=
-    wait "$floor_pid" || true
-  fi
-  # The floor plays until its input ends; the game until its replay does.
-  [[ $label == floor ]] && exec 3>&-
+  # The yardsticks play until their input ends; the game until its replay does.
+  for fd in "${together_fds[@]}"; do exec {fd}>&-; done
+  together_fds=()
+  for yard in "${yard_pids[@]}"; do wait "$yard" || true; done
+  [[ $label == floor || $label == toolkit ]] && exec 3>&-
   for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$pid" 2>/dev/null; then
     echo "the program did not close; ending it" >&2
@@ -273,7 +303,7 @@ one_run() {
     return 1
   fi
   echo "run $1 ($label)"
-  if [[ $label == floor ]]; then
+  if [[ $label == floor || $label == toolkit ]]; then
     phase "playing" play "${lines[2]}" "${lines[3]}"
     return 0
   fi
@@ -285,18 +315,11 @@ one_run() {
        END { printf "%-14s first frame %.0f ms after the process started; peak RSS %.1f MB\n",
              "", v["first_paint_ms"], v["vmhwm_kb"] / 1024
              printf "%s peak_rss_mb %.2f\n", label, v["vmhwm_kb"] / 1024 >>out }' <<<"${lines[6]}"
-  [[ -z $floor_dir ]] && return 0
-  mapfile -t floor_lines < <(grep '^morvandelsik-stats ' "$floor_dir/stderr")
-  if ((${#floor_lines[@]} < 4)); then
-    echo "run $1 (floor): expected figures, got ${#floor_lines[@]} lines" >&2
-    return 0
-  fi
-  echo "run $1 (floor, in the same seconds)"
-  label=floor phase "playing" play "${floor_lines[2]}" "${floor_lines[3]}"
+  for yard in "${yards[@]}"; do yard_phase "$yard" "$work/run$1-$yard" "$1"; done
 }
 
 # Median and spread of every figure per program; with a base, the base's beside it and the ratio
-# new / base; the floor's play and LTris's first frame beside them, with the ratio of the game's.
+# new / base; the floors' play and LTris's first frame beside them, with the ratio of the game's.
 summary() {
   sort -k2,2 -k1,1 -k3,3g "$work/figures" | awk -v ab="${base:+1}" '
     { n = ++count[$1 " " $2]; value[$1 " " $2, n] = $3; keys[$2] = 1 }
@@ -307,6 +330,7 @@ summary() {
     function spread(k) { return count[k] ? sprintf("%.3g-%.3g", value[k, 1], value[k, count[k]]) : "" }
     function ratio(a, b) { return b > 0 && a >= 0 ? sprintf("%.2f", a / b) : "-" }
     END {
+      split("floor toolkit ltris", yards, " ")
       printf "\n%-18s %10s %15s", "median of", "new", "(spread)"
       if (ab) printf " %10s %8s", "base", "new/base"
       printf " %10s %8s\n", "yardstick", "new/it"
@@ -316,10 +340,17 @@ summary() {
         if (!(k in keys)) continue
         printf "%-18s %10.3f %15s", k, median("new " k), spread("new " k)
         if (ab) printf " %10.3f %8s", median("base " k), ratio(median("new " k), median("base " k))
-        yard = ("floor " k) in count ? "floor " k : ("ltris " k) in count ? "ltris " k : ""
-        if (yard != "") printf " %10.3f %8s  (%s, %s)", median(yard), ratio(median("new " k), median(yard)), substr(yard, 1, 5), spread(yard)
-        printf "\n"
+        shown = 0
+        for (y = 1; y <= 3; y++) {
+          yard = yards[y] " " k
+          if (!(yard in count)) continue
+          if (shown++) printf "%-18s %10s %15s%s", "", "", "", ab ? sprintf(" %10s %8s", "", "") : ""
+          printf " %10.3f %8s  (%s, %s)\n", median(yard), ratio(median("new " k), median(yard)), yards[y], spread(yard)
+        }
+        if (!shown) printf "\n"
       }
+      if (("floor play_cpu") in count && ("toolkit play_cpu") in count)
+        printf "\nthe toolkit floor over the bare floor in play: %s\n", ratio(median("toolkit play_cpu"), median("floor play_cpu"))
     }'
 }
 
@@ -328,17 +359,20 @@ echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -
 echo "program: $bin${MV_BENCH_SCALE:+ at scale $MV_BENCH_SCALE}"
 if [[ -n $base ]]; then echo "base:    $base (run alternately with the program)"; fi
 if [[ -n ${MV_BENCH_TOGETHER:-} ]]; then
-  echo "floor:   $floor (during each run of the program, at its rate of passes in the round before)"
+  echo "floors:  $floor and $toolkit (during each run of the program, at its rate of passes in the round before)"
 else
-  echo "floor:   $floor (after each run of the program, at its rate of passes)"
+  echo "floors:  $floor and $toolkit (after each run of the program, at its rate of passes)"
 fi
 if [[ -n $ltris ]]; then echo "LTris:   $ltris (started alternately with the program)"; else echo "LTris:   not installed: no first frame to compare with"; fi
 # With a base, each run and each start of the program is followed by one of the base; each run
-# by one of the floor, each start by one of LTris.
+# by one of each floor, each start by one of LTris.
 for ((r = 1; r <= runs; r++)); do
   label=new one_run "$r" "$bin"
   if [[ -n $base ]]; then label=base one_run "$r" "$base"; fi
-  if [[ -z ${MV_BENCH_TOGETHER:-} ]]; then label=floor one_run "$r" "$bin"; fi
+  if [[ -z ${MV_BENCH_TOGETHER:-} ]]; then
+    label=floor one_run "$r" "$bin"
+    label=toolkit one_run "$r" "$bin"
+  fi
 done
 for ((i = 0; i < starts; i++)); do
   label=new one_start "$bin"

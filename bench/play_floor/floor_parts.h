@@ -1,0 +1,113 @@
+// What the two floors of play share: the band of pixels they put at each wakeup, the way they
+// read their command line, and the line of figures they answer the play benchmark with, the
+// same line the game prints.
+#pragma once
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace floor_parts {
+
+// The game's client area and the band its repaints put at each wakeup while a block falls.
+constexpr int kWidth = 161;
+constexpr int kHeight = 331;
+constexpr int kBandLeft = 7;
+constexpr int kBandWidth = 147;
+constexpr int kBandHeight = 4;
+
+// WAKEUPS_PER_S [BYTES_PER_S] [SCALE], from argv[first] on.
+struct Rate {
+  double wakeups = 48;
+  double bytes = 0;
+  int scale = 1;
+  int bandHeight = kBandHeight;
+};
+
+inline bool ParseRate(int argc, char* argv[], int first, Rate& rate) {
+  const int n = argc - first;
+  if (n > 0) rate.wakeups = std::atof(argv[first]);
+  if (n > 2) rate.bytes = std::atof(argv[first + 1]);
+  if (n > 1) rate.scale = std::atoi(argv[first + (n > 2 ? 2 : 1)]);
+  if (rate.wakeups <= 0 || rate.wakeups > 1000 || rate.bytes < 0 || rate.scale < 1 ||
+      rate.scale > 8)
+    return false;
+  // Each request carries a header of 24 bytes besides its pixels.
+  const double rowBytes = 4.0 * kBandWidth * rate.scale;
+  rate.bandHeight =
+      rate.bytes > 0
+          ? std::max(1, static_cast<int>((rate.bytes / rate.wakeups - 24) / rowBytes + 0.5))
+          : kBandHeight * rate.scale;
+  return true;
+}
+
+// The band of the step-th wakeup: a step below the last, in a colour of its own.
+struct Band {
+  int y;
+  std::uint32_t colour;
+};
+
+inline Band BandAt(int step, const Rate& rate) {
+  const int rows = kHeight * rate.scale - rate.bandHeight;
+  return {(step * rate.bandHeight) % rows, 0x203040u + static_cast<std::uint32_t>(step)};
+}
+
+inline double MonotonicMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// A number from a /proc file of lines "key: value"; -1 when it is missing.
+inline long ProcField(const char* path, const std::string& key) {
+  std::ifstream file(path);
+  std::string word;
+  long value = -1;
+  while (file >> word) {
+    if (word == key) {
+      file >> value;
+      break;
+    }
+    file.ignore(1 << 16, '\n');
+  }
+  return value;
+}
+
+inline double Ms(const timeval& t) {
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+}
+
+// The times the process's threads went to sleep, every thread's or the calling one's.
+inline long Sleeps(const std::string& status) {
+  return std::max(0L, ProcField(status.c_str(), "voluntary_ctxt_switches:"));
+}
+inline long AllSleeps() {
+  long sum = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+    sum += Sleeps(task.path().string() + "/status");
+  return sum;
+}
+
+// The line the game prints for the benchmark, with the figures a floor has: the wakeups it
+// planned, its sleeps, its threads' processor time and the bytes it wrote.
+inline void PrintFigures(const char* when, double startMs, long wakeups) {
+  rusage use{};
+  getrusage(RUSAGE_SELF, &use);
+  std::fprintf(stderr,
+               "morvandelsik-stats %s at_ms=%.1f passes=%ld wakeups=%ld all_wakeups=%ld "
+               "first_paint_ms=0 cpu_ms=%.1f vmhwm_kb=%ld written_bytes=%ld\n",
+               when, MonotonicMs() - startMs, wakeups, Sleeps("/proc/thread-self/status"),
+               AllSleeps(),
+               Ms(use.ru_utime) + Ms(use.ru_stime), ProcField("/proc/self/status", "VmHWM:"),
+               ProcField("/proc/self/io", "wchar:"));
+  std::fflush(stderr);
+}
+
+}  // namespace floor_parts
