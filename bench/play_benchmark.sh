@@ -217,10 +217,10 @@ one_start() {
   echo "$label start_cpu_ms ${figures##*cpu_ms=}" >>"$work/figures"
 }
 
-# The game's measured passes and bytes written per second of play in this round, for the floor
-# to match.
+# The game's measured wakeups (its threads' sleeps) and bytes written per second of play in this
+# round, for the floors to match. Its passes are more: a key's pass and a slot's may share a wakeup.
 game_rate() {
-  awk -v r="$1" '$1 == "new" && $2 == "play_passes" && ++n == r { rate = $3 }
+  awk -v r="$1" '$1 == "new" && $2 == "play_wakeups" && ++n == r { rate = $3 }
                  $1 == "new" && $2 == "play_kbytes" && ++k == r { bytes = $3 * 1000 }
                  END { printf "%s %d\n", rate, bytes }' "$work/figures"
 }
@@ -230,7 +230,7 @@ game_rate() {
 together_rate() {
   local rate
   rate=$(game_rate "$(($1 - 1))")
-  [[ $rate == " 0" || $1 == 1 ]] && rate="45 79000"
+  [[ $rate == " 0" || $1 == 1 ]] && rate="39 79000"
   echo "$rate"
 }
 
@@ -359,9 +359,9 @@ echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -
 echo "program: $bin${MV_BENCH_SCALE:+ at scale $MV_BENCH_SCALE}"
 if [[ -n $base ]]; then echo "base:    $base (run alternately with the program)"; fi
 if [[ -n ${MV_BENCH_TOGETHER:-} ]]; then
-  echo "floors:  $floor and $toolkit (during each run of the program, at its rate of passes in the round before)"
+  echo "floors:  $floor and $toolkit (during each run of the program, at its rate of wakeups in the round before)"
 else
-  echo "floors:  $floor and $toolkit (after each run of the program, at its rate of passes)"
+  echo "floors:  $floor and $toolkit (after each run of the program, at its rate of wakeups)"
 fi
 if [[ -n $ltris ]]; then echo "LTris:   $ltris (started alternately with the program)"; else echo "LTris:   not installed: no first frame to compare with"; fi
 # With a base, each run and each start of the program is followed by one of the base; each run

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +29,8 @@ struct Rate {
   double wakeups = 48;
   double bytes = 0;
   int scale = 1;
-  int bandHeight = kBandHeight;
+  double bandRows = kBandHeight;  // on average: the bands are a row higher now and then
+  int MaxBandRows() const { return static_cast<int>(std::ceil(bandRows)); }
 };
 
 inline bool ParseRate(int argc, char* argv[], int first, Rate& rate) {
@@ -41,22 +43,25 @@ inline bool ParseRate(int argc, char* argv[], int first, Rate& rate) {
     return false;
   // Each request carries a header of 24 bytes besides its pixels.
   const double rowBytes = 4.0 * kBandWidth * rate.scale;
-  rate.bandHeight =
-      rate.bytes > 0
-          ? std::max(1, static_cast<int>((rate.bytes / rate.wakeups - 24) / rowBytes + 0.5))
-          : kBandHeight * rate.scale;
+  rate.bandRows = rate.bytes > 0 ? std::max(1.0, (rate.bytes / rate.wakeups - 24) / rowBytes)
+                                 : kBandHeight * rate.scale;
   return true;
 }
 
-// The band of the step-th wakeup: a step below the last, in a colour of its own.
+// The band of the step-th wakeup: below the last, in a colour of its own, and as high as keeps
+// the rows sent so far the average's whole part.
 struct Band {
   int y;
+  int rows;
   std::uint32_t colour;
 };
 
-inline Band BandAt(int step, const Rate& rate) {
-  const int rows = kHeight * rate.scale - rate.bandHeight;
-  return {(step * rate.bandHeight) % rows, 0x203040u + static_cast<std::uint32_t>(step)};
+inline Band BandAt(long step, const Rate& rate) {
+  const auto sentBefore = [&rate](long n) { return static_cast<long>(n * rate.bandRows); };
+  const long first = sentBefore(step);
+  const int rows = static_cast<int>(sentBefore(step + 1) - first);
+  const int room = kHeight * rate.scale - rate.MaxBandRows();
+  return {static_cast<int>(first % room), rows, 0x203040u + static_cast<std::uint32_t>(step)};
 }
 
 inline double MonotonicMs() {
@@ -104,9 +109,8 @@ inline void PrintFigures(const char* when, double startMs, long wakeups) {
                "morvandelsik-stats %s at_ms=%.1f passes=%ld wakeups=%ld all_wakeups=%ld "
                "first_paint_ms=0 cpu_ms=%.1f vmhwm_kb=%ld written_bytes=%ld\n",
                when, MonotonicMs() - startMs, wakeups, Sleeps("/proc/thread-self/status"),
-               AllSleeps(),
-               Ms(use.ru_utime) + Ms(use.ru_stime), ProcField("/proc/self/status", "VmHWM:"),
-               ProcField("/proc/self/io", "wchar:"));
+               AllSleeps(), Ms(use.ru_utime) + Ms(use.ru_stime),
+               ProcField("/proc/self/status", "VmHWM:"), ProcField("/proc/self/io", "wchar:"));
   std::fflush(stderr);
 }
 

@@ -6,7 +6,8 @@
 //   build/bench/morvandelsik_play_floor [WAKEUPS_PER_S [BYTES_PER_S]] [SCALE]
 //
 // By default 48 wakeups a second, each with a band of four rows, a falling block's step (some
-// 114 KB/s). Given the bytes per second the game sends, the band is as high as matches them.
+// 114 KB/s). Given the bytes per second the game sends, the bands are as high as matches them on
+// average.
 //
 // It answers the play benchmark as the game does: each line on its standard input makes it print
 // a line of figures (processor time, wakeups, bytes written) to its standard error, and so does
@@ -40,28 +41,29 @@ class Window {
     const std::uint32_t background = screen->white_pixel;
     xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0,
                       static_cast<std::uint16_t>(kWidth * rate.scale),
-                      static_cast<std::uint16_t>(kHeight * rate.scale), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      screen->root_visual, XCB_CW_BACK_PIXEL, &background);
+                      static_cast<std::uint16_t>(kHeight * rate.scale), 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL,
+                      &background);
     gc_ = xcb_generate_id(connection_);
     xcb_create_gc(connection_, gc_, window_, 0, nullptr);
     depth_ = screen->root_depth;
     xcb_map_window(connection_, window_);
     xcb_flush(connection_);
-    band_.resize(static_cast<std::size_t>(kBandWidth * rate.scale * rate.bandHeight));
+    band_.resize(static_cast<std::size_t>(kBandWidth * rate.scale * rate.MaxBandRows()));
   }
   ~Window() { xcb_disconnect(connection_); }
 
   // Puts the next band and sends it.
   void PutBand() {
     const Band band = BandAt(step_++, rate_);
-    std::fill(band_.begin(), band_.end(), band.colour);
-    xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_,
-                  static_cast<std::uint16_t>(kBandWidth * rate_.scale),
-                  static_cast<std::uint16_t>(rate_.bandHeight),
-                  static_cast<std::int16_t>(kBandLeft * rate_.scale),
-                  static_cast<std::int16_t>(band.y), 0, depth_,
-                  static_cast<std::uint32_t>(band_.size() * sizeof(std::uint32_t)),
-                  reinterpret_cast<const std::uint8_t*>(band_.data()));
+    const std::size_t pixels = static_cast<std::size_t>(kBandWidth * rate_.scale * band.rows);
+    std::fill_n(band_.begin(), pixels, band.colour);
+    xcb_put_image(
+        connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_,
+        static_cast<std::uint16_t>(kBandWidth * rate_.scale), static_cast<std::uint16_t>(band.rows),
+        static_cast<std::int16_t>(kBandLeft * rate_.scale), static_cast<std::int16_t>(band.y), 0,
+        depth_, static_cast<std::uint32_t>(pixels * sizeof(std::uint32_t)),
+        reinterpret_cast<const std::uint8_t*>(band_.data()));
     xcb_flush(connection_);
   }
 
@@ -77,7 +79,7 @@ class Window {
   xcb_gcontext_t gc_ = 0;
   std::uint8_t depth_ = 24;
   Rate rate_;
-  int step_ = 0;
+  long step_ = 0;
   std::vector<std::uint32_t> band_;
 };
 

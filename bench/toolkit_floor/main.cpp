@@ -64,7 +64,7 @@ class BandPlayer {
   BandPlayer(const Rate& rate, QWidget& client)
       : rate_(rate),
         periodNs_(static_cast<long>(1e9 / rate.wakeups)),
-        band_(kBandWidth * rate.scale, rate.bandHeight, QImage::Format_RGB32),
+        band_(kBandWidth * rate.scale, rate.MaxBandRows(), QImage::Format_RGB32),
         requests_(STDIN_FILENO, QSocketNotifier::Read) {
     picture_ = mv::XPicture::For(static_cast<std::uint32_t>(client.winId()));
     if (!picture_) {
@@ -83,7 +83,8 @@ class BandPlayer {
   void Wake() {
     const Band band = BandAt(wakeups_++, rate_);
     band_.fill(band.colour);
-    picture_->Put(band_, band_.rect(), QPoint(kBandLeft * rate_.scale, band.y));
+    picture_->Put(band_, QRect(0, 0, band_.width(), band.rows),
+                  QPoint(kBandLeft * rate_.scale, band.y));
     picture_->Flush();
     // Due times a period apart, as a game's slots are, whatever the wakeup's own delay.
     nextNs_ += periodNs_;
