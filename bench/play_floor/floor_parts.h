@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -89,15 +88,15 @@ inline double Ms(const timeval& t) {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
 }
 
-// The times the process's threads went to sleep, every thread's or the calling one's.
+// The times the calling thread went to sleep, or all the process's threads.
 inline long Sleeps(const std::string& status) {
   return std::max(0L, ProcField(status.c_str(), "voluntary_ctxt_switches:"));
 }
+// Those of threads that have ended included.
 inline long AllSleeps() {
-  long sum = 0;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
-    sum += Sleeps(task.path().string() + "/status");
-  return sum;
+  rusage use{};
+  getrusage(RUSAGE_SELF, &use);
+  return use.ru_nvcsw;
 }
 
 // The line the game prints for the benchmark, with the figures a floor has: the wakeups it

@@ -6,10 +6,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QSocketNotifier>
-#include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -73,12 +71,13 @@ long ThreadSleeps(const std::string& status) {
   return StatusField(status, "voluntary_ctxt_switches:");
 }
 
-// Every thread of the process, Qt's and SDL's included.
+// Every thread of the process, Qt's and SDL's included, also those that have ended since (the
+// threads SDL starts to look for a sound device come and go): summing the threads still there
+// would lose their sleeps and make the count fall.
 long ProcessSleeps() {
-  long sum = 0;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
-    sum += std::max(0L, ThreadSleeps(task.path().string() + "/status"));
-  return sum;
+  rusage use{};
+  getrusage(RUSAGE_SELF, &use);
+  return use.ru_nvcsw;
 }
 
 // The passes the window's own loop driver ran; -1 when no main window is open.
