@@ -305,6 +305,19 @@ TEST_F(ReplayProcessTest, NamesThatAreNoUtf8StillNameTheirFiles) {
   EXPECT_FALSE(QFile::exists(workDir.filePath("home/.config"))) << "nothing under ~/.config";
 }
 
+// The same as the value of an option (--play=FILE), and an output folder yet to be made inside a
+// folder of such a name: the replay is found and the output lands in the folder named.
+TEST_F(ReplayProcessTest, NamesThatAreNoUtf8InOptionsAndNewFolders) {
+  const std::string folder = workDir.filePath("w-").toStdString() + "\xfd";
+  std::filesystem::create_directory(folder);
+  std::ofstream(folder + "/r.replay") << kFriendsGame.constData();
+  const QString script = QString::fromStdString(
+      "w=$(printf 'w-\\375'); exec \"$0\" --play=\"$w/r.replay\" --fast --out \"$w/new/results\"");
+  const Outcome run = Run({"-c", script, Program()}, "bash");
+  EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder + "/new/results/Morvandelsik.ini"));
+}
+
 // A FIFO as the settings file neither holds the start nor is replaced: playback reads the
 // defaults and writes its settings into its output folder.
 TEST_F(ReplayProcessTest, SettingsFileThatIsAFifoHoldsNothingUp) {

@@ -7,10 +7,28 @@
 
 namespace mv {
 
+namespace {
+
+bool SurvivesAsText(const QByteArray& bytes, QString& text) {
+  text = QFile::decodeName(bytes);
+  return QFile::encodeName(text) == bytes;
+}
+
+}  // namespace
+
 QString ReachablePath(const QByteArray& bytes) {
-  const QString text = QFile::decodeName(bytes);
-  if (QFile::encodeName(text) == bytes) return text;
-  // Neither read nor written through: only named. A FIFO cannot hold this open either.
+  QString text;
+  if (SurvivesAsText(bytes, text)) return text;
+  // A last part that survives is reached through its folder, so that what is not there yet can
+  // be made and what is there can be replaced (a save renames a new file over the old one).
+  const qsizetype slash = bytes.lastIndexOf('/');
+  QString name;
+  if (slash >= 0 && SurvivesAsText(bytes.mid(slash + 1), name) && !name.isEmpty()) {
+    const QString folder = ReachablePath(slash == 0 ? QByteArray("/") : bytes.left(slash));
+    if (folder.startsWith(QLatin1String("/proc/self/fd/"))) return folder + QLatin1Char('/') + name;
+  }
+  // Otherwise only what exists is reached, by a descriptor that neither reads nor writes: it
+  // only names. A FIFO cannot hold this open either.
   const int fd = open(bytes.constData(), O_PATH | O_CLOEXEC);
   return fd < 0 ? text : QStringLiteral("/proc/self/fd/%1").arg(fd);
 }

@@ -9,8 +9,9 @@ namespace mv {
 
 // The path named by these bytes, as a text every file call of the toolkit takes. A name that
 // does not survive the way to text and back is reached instead through a descriptor of this
-// process (/proc/self/fd/N), kept open for the program's lifetime; a name of nothing that
-// exists stays as the text makes it.
+// process, kept open for the program's lifetime: its folder's (/proc/self/fd/N/NAME) when its
+// last part survives as text, so that it can be made or replaced; its own (/proc/self/fd/N)
+// otherwise, when it exists. Anything else stays as the text makes it.
 QString ReachablePath(const QByteArray& bytes);
 
 // The path of what exists at path with every link resolved, reachable as above; empty when

@@ -1,5 +1,7 @@
 #include "shell/start/command_line.h"
 
+#include <unistd.h>
+
 #include <QCommandLineParser>
 #include <cstdio>
 
@@ -159,8 +161,19 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
 
 QStringList ArgumentsOf(int argc, char* argv[]) {
   QStringList arguments;
-  // A file named by bytes that are not valid UTF-8 stays reachable.
-  for (int i = 0; i < argc; ++i) arguments.append(ReachablePath(QByteArray(argv[i])));
+  // A file named by bytes that are not valid UTF-8 stays reachable, given on its own or as the
+  // value of an option (--play=FILE).
+  for (int i = 0; i < argc; ++i) {
+    const QByteArray argument(argv[i]);
+    const qsizetype equals = argument.indexOf('=');
+    const bool optionWithValue =
+        argument.startsWith('-') && equals > 0 && access(argument.constData(), F_OK) != 0;
+    if (optionWithValue)
+      arguments.append(QString::fromUtf8(argument.left(equals + 1)) +
+                       ReachablePath(argument.mid(equals + 1)));
+    else
+      arguments.append(ReachablePath(argument));
+  }
   return arguments;
 }
 
