@@ -11,16 +11,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <string>
+
+#include "game/names.h"
+#include "shell/replay/proc_status.h"
 
 namespace floor_parts {
 
-// The game's client area and the band its repaints put at each wakeup while a block falls.
-constexpr int kWidth = 161;
-constexpr int kHeight = 331;
-constexpr int kBandLeft = 7;
-constexpr int kBandWidth = 147;
+// The game's client area and the band its repaints put at each wakeup while a block falls: across
+// the well, the height of a falling block's step.
+constexpr int kWidth = mv::panel::kClientW;
+constexpr int kHeight = mv::panel::kClientH;
+constexpr int kBandLeft = (kWidth - mv::layer::kWellW) / 2;
+constexpr int kBandWidth = mv::layer::kWellW;
 constexpr int kBandHeight = 4;
 
 // WAKEUPS_PER_S [BYTES_PER_S] [SCALE], from argv[first] on.
@@ -69,28 +72,13 @@ inline double MonotonicMs() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-// A number from a /proc file of lines "key: value"; -1 when it is missing.
-inline long ProcField(const char* path, const std::string& key) {
-  std::ifstream file(path);
-  std::string word;
-  long value = -1;
-  while (file >> word) {
-    if (word == key) {
-      file >> value;
-      break;
-    }
-    file.ignore(1 << 16, '\n');
-  }
-  return value;
-}
-
 inline double Ms(const timeval& t) {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
 }
 
 // The times the calling thread went to sleep, or all the process's threads.
 inline long Sleeps(const std::string& status) {
-  return std::max(0L, ProcField(status.c_str(), "voluntary_ctxt_switches:"));
+  return std::max(0L, mv::StatusField(status, "voluntary_ctxt_switches:"));
 }
 // Those of threads that have ended included.
 inline long AllSleeps() {
@@ -109,7 +97,8 @@ inline void PrintFigures(const char* when, double startMs, long wakeups) {
                "first_paint_ms=0 cpu_ms=%.1f vmhwm_kb=%ld written_bytes=%ld\n",
                when, MonotonicMs() - startMs, wakeups, Sleeps("/proc/thread-self/status"),
                AllSleeps(), Ms(use.ru_utime) + Ms(use.ru_stime),
-               ProcField("/proc/self/status", "VmHWM:"), ProcField("/proc/self/io", "wchar:"));
+               mv::StatusField("/proc/self/status", "VmHWM:"),
+               mv::StatusField("/proc/self/io", "wchar:"));
   std::fflush(stderr);
 }
 

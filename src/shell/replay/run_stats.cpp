@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "shell/replay/proc_status.h"
 #include "shell/window/client_view.h"
 #include "shell/window/main_window.h"
 
@@ -48,21 +49,6 @@ double CpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
   };
   return ms(use.ru_utime) + ms(use.ru_stime);
-}
-
-// A number from a /proc status file; -1 when it is missing.
-long StatusField(const std::string& path, const std::string& field) {
-  std::ifstream file(path);
-  std::string key;
-  long value = -1;
-  while (file >> key) {
-    if (key == field) {
-      file >> value;
-      break;
-    }
-    file.ignore(1 << 16, '\n');
-  }
-  return value;
 }
 
 // How often a thread went to sleep and was woken, as the kernel counts it: timers, events and
