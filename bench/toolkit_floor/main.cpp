@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QSocketNotifier>
@@ -53,6 +54,8 @@ std::unique_ptr<QMainWindow> GameLikeWindow(int scale, bool nativeClient) {
   client->setFixedSize(kWidth * scale, kHeight * scale);
   if (nativeClient) client->setAttribute(Qt::WA_NativeWindow);
   window->setCentralWidget(client);
+  // As large as its parts and no larger, as the game's window is.
+  window->layout()->setSizeConstraint(QLayout::SetFixedSize);
   window->show();
   return window;
 }
