@@ -87,6 +87,10 @@ Keys:
         <source>Enlarge the window N times (1 to 4, at most what the screen holds), for screens with small pixels; remembered for the next start.</source>
         <translation>画素の小さい画面向けに、ウィンドウを N 倍に拡大します（1 から 4 まで、画面に収まる範囲で）。次回の起動でも使われます。</translation>
     </message>
+    <message>
+        <source>%1 does not exist yet, and a new file or folder cannot be given a name that is not valid UTF-8</source>
+        <translation>%1 はまだありません。新しいファイルやフォルダーに UTF-8 として正しくない名前は付けられません</translation>
+    </message>
 </context>
 <context>
     <name>GameAccessible</name>

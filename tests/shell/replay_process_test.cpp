@@ -318,6 +318,24 @@ TEST_F(ReplayProcessTest, NamesThatAreNoUtf8InOptionsAndNewFolders) {
   EXPECT_TRUE(std::filesystem::is_regular_file(folder + "/new/results/Morvandelsik.ini"));
 }
 
+// A new output whose own name is not valid UTF-8 could only be made under another name: the
+// command line is refused and nothing is made.
+TEST_F(ReplayProcessTest, NewOutputsNamedInNoUtf8AreRefused) {
+  Write("game.replay", kGame);
+  for (const char* output : {"--screenshot \"$(printf 'n-\\374').png\"",
+                             "--play game.replay --fast --out \"$(printf 'n-\\374')\"",
+                             "--record=\"$(printf 'n-\\374').replay\""}) {
+    const Outcome run =
+        Run({"-c", QStringLiteral("exec \"$0\" %1").arg(output), Program()}, "bash");
+    EXPECT_EQ(run.status, 64) << output;
+    EXPECT_TRUE(run.errors.contains("UTF-8")) << run.errors.toStdString();
+    EXPECT_EQ(
+        QDir(workDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList{"game.replay"})
+        << output;
+  }
+}
+
 // A FIFO as the settings file neither holds the start nor is replaced: playback reads the
 // defaults and writes its settings into its output folder.
 TEST_F(ReplayProcessTest, SettingsFileThatIsAFifoHoldsNothingUp) {

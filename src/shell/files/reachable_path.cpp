@@ -25,12 +25,16 @@ QString ReachablePath(const QByteArray& bytes) {
   QString name;
   if (slash >= 0 && SurvivesAsText(bytes.mid(slash + 1), name) && !name.isEmpty()) {
     const QString folder = ReachablePath(slash == 0 ? QByteArray("/") : bytes.left(slash));
-    if (folder.startsWith(QLatin1String("/proc/self/fd/"))) return folder + QLatin1Char('/') + name;
+    if (IsReachedByDescriptor(folder)) return folder + QLatin1Char('/') + name;
   }
   // Otherwise only what exists is reached, by a descriptor that neither reads nor writes: it
   // only names. A FIFO cannot hold this open either.
   const int fd = open(bytes.constData(), O_PATH | O_CLOEXEC);
   return fd < 0 ? text : QStringLiteral("/proc/self/fd/%1").arg(fd);
+}
+
+bool IsReachedByDescriptor(const QString& path) {
+  return path.startsWith(QLatin1String("/proc/self/fd/"));
 }
 
 QString CanonicalReachablePath(const QString& path) {

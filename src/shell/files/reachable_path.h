@@ -14,6 +14,9 @@ namespace mv {
 // otherwise, when it exists. Anything else stays as the text makes it.
 QString ReachablePath(const QByteArray& bytes);
 
+// Whether a path of ReachablePath's goes through a descriptor of this process.
+bool IsReachedByDescriptor(const QString& path);
+
 // The path of what exists at path with every link resolved, reachable as above; empty when
 // nothing exists there.
 QString CanonicalReachablePath(const QString& path);

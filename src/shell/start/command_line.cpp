@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <cstdio>
+#include <optional>
 
 #include "shell/files/reachable_path.h"
 #include "shell/side_windows/help_text.h"
@@ -143,7 +145,16 @@ QString Lowered(QString text) {
 
 }  // namespace
 
-ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
+// The first output of the command line that would be made under another name than the one given.
+std::optional<QString> UnnameableOutput(const CommandLine& line, const QStringList& unnameable) {
+  for (const std::string* output : {&line.screenshot, &line.record, &line.out}) {
+    const QString name = QString::fromStdString(*output);
+    if (!name.isEmpty() && unnameable.contains(name)) return name;
+  }
+  return std::nullopt;
+}
+
+ParsedCommandLine ParseCommandLine(const QStringList& arguments, const QStringList& unnameable) {
   QCommandLineParser parser;
   Describe(parser);
   if (!parser.parse(arguments))
@@ -156,13 +167,28 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
   const auto isInstalled = [&](const std::string& platform) {
     return IsInstalledPlatform(QString::fromStdString(platform), pluginFolder);
   };
-  return ReadOptions(OptionsOf(parser), isInstalled, SaidByTheLayer);
+  ParsedCommandLine read = ReadOptions(OptionsOf(parser), isInstalled, SaidByTheLayer);
+  if (read.line)
+    if (const auto name = UnnameableOutput(*read.line, unnameable))
+      return Wrong(Said(QT_TRANSLATE_NOOP("CommandLine",
+                                          "%1 does not exist yet, and a new file or folder "
+                                          "cannot be given a name that is not valid UTF-8"))
+                       .arg(*name)
+                       .toStdString(),
+                   SaidByTheLayer);
+  return read;
 }
 
-QStringList ArgumentsOf(int argc, char* argv[]) {
+QStringList ArgumentsOf(int argc, char* argv[], QStringList* unnameable) {
   QStringList arguments;
   // A file named by bytes that are not valid UTF-8 stays reachable, given on its own or as the
   // value of an option (--play=FILE).
+  const auto reach = [unnameable](const QByteArray& name) {
+    const QString path = ReachablePath(name);
+    if (unnameable && QFile::encodeName(path) != name && !IsReachedByDescriptor(path))
+      unnameable->append(path);
+    return path;
+  };
   for (int i = 0; i < argc; ++i) {
     const QByteArray argument(argv[i]);
     const qsizetype equals = argument.indexOf('=');
@@ -170,9 +196,9 @@ QStringList ArgumentsOf(int argc, char* argv[]) {
         argument.startsWith('-') && equals > 0 && access(argument.constData(), F_OK) != 0;
     if (optionWithValue)
       arguments.append(QString::fromUtf8(argument.left(equals + 1)) +
-                       ReachablePath(argument.mid(equals + 1)));
+                       reach(argument.mid(equals + 1)));
     else
-      arguments.append(ReachablePath(argument));
+      arguments.append(reach(argument));
   }
   return arguments;
 }

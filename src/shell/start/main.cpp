@@ -2,13 +2,13 @@
 #include <csignal>
 #include <memory>
 
+#include "shell/files/atomic_save.h"
+#include "shell/files/settings_file.h"
 #include "shell/files/single_instance.h"
 #include "shell/replay/recorder.h"
 #include "shell/replay/replay_runner.h"
 #include "shell/replay/run_stats.h"
 #include "shell/replay/screenshot.h"
-#include "shell/files/atomic_save.h"
-#include "shell/files/settings_file.h"
 #include "shell/start/close_on_signal.h"
 #include "shell/start/command_line.h"
 #include "shell/start/deferred_icon_style.h"
@@ -25,7 +25,9 @@ int main(int argc, char* argv[]) {
   std::signal(SIGXFSZ, SIG_IGN);
   // The command line is read before any window system is needed: help, the version and every
   // mistake are answered alike with or without a display.
-  const mv::ParsedCommandLine parsed = mv::ParseCommandLine(mv::ArgumentsOf(argc, argv));
+  QStringList unnameable;
+  const QStringList arguments = mv::ArgumentsOf(argc, argv, &unnameable);
+  const mv::ParsedCommandLine parsed = mv::ParseCommandLine(arguments, unnameable);
   if (!parsed.line) return mv::Give(parsed.answer);
   const mv::CommandLine& line = *parsed.line;
   if (!mv::PrepareWindowSystem(line)) return mv::kStatusFailed;
