@@ -76,9 +76,9 @@ class Surface {
   void CopyRows(int x, int y, int w, int h, const Pixel* from, int stride);
 
   // The smallest rectangle that holds every pixel written since the damage was last taken (all of
-  // a new surface); a copy counts only the lines it changed. A picture built up from layers copies on only what changed: the well view
-  // changes by a cell or two at a heartbeat, and copying and comparing all of it each time cost
-  // more than everything else the game does.
+  // a new surface); a copy counts only the lines it changed. A picture built up from layers copies
+  // on only what changed: the well view changes by a cell or two at a heartbeat, and copying and
+  // comparing all of it each time cost more than everything else the game does.
   PixelRect TakeDamage();
   const PixelRect& Damage() const { return damage_; }
   // Grows with every write, so that a reader can tell whether anyone wrote to the surface since.

@@ -143,8 +143,6 @@ QString Lowered(QString text) {
   return text;
 }
 
-}  // namespace
-
 // The first output of the command line that would be made under another name than the one given.
 std::optional<QString> UnnameableOutput(const CommandLine& line, const QStringList& unnameable) {
   for (const std::string* output : {&line.screenshot, &line.record, &line.out}) {
@@ -153,6 +151,8 @@ std::optional<QString> UnnameableOutput(const CommandLine& line, const QStringLi
   }
   return std::nullopt;
 }
+
+}  // namespace
 
 ParsedCommandLine ParseCommandLine(const QStringList& arguments, const QStringList& unnameable) {
   QCommandLineParser parser;
