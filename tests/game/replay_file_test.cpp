@@ -77,7 +77,11 @@ hold WAVE\GAMEOVER.WAV 2200
   std::istringstream again(FormatReplay(*r));
   auto r2 = ParseReplay(again, err);
   ASSERT_TRUE(r2) << err.line << ": " << err.message;
-  EXPECT_EQ(FormatReplay(*r2), FormatReplay(*r));
+  // The values themselves come back, not only a text that agrees with itself.
+  EXPECT_EQ(r2->sound, r->sound);
+  EXPECT_EQ(r2->best, r->best);
+  EXPECT_EQ(r2->holds, r->holds);
+  EXPECT_EQ(r2->events.size(), r->events.size());
 
   std::istringstream old(kExample);
   auto first = ParseReplay(old, err);
@@ -139,6 +143,7 @@ TEST(ReplayFile, RefusesBrokenFilesNamingTheLine) {
       {head + "set NewCode 25\n", 2},
       {head + "set Score 4294967296\n", 2},
       {head + "@0 mouse down 4 2147483648 9\n", 2},
+      {head + "@0 mouse down 7 50 9\n", 2},  // the panels are 0 to 6
       // Names that could replace the player's files, or not be the file they seem to be.
       {head + "@0 dump .bashrc\n", 2},
       {head + "@0 dump Morvandelsik.ini\n", 2},
