@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -452,6 +454,42 @@ TEST_F(ReplayRunnerTest, RecordingIntoWhatIsNoFileFailsAndReplacesNothing) {
   game.close();
   EXPECT_FALSE(recorder.Ok());
   EXPECT_FALSE(QFileInfo(fifo).isFile());
+}
+
+// A recording whose file cannot be written when the game ends is not lost: a box says what failed,
+// as often as it fails, and the player saves the game elsewhere.
+TEST_F(ReplayRunnerTest, RecordingThatCannotBeWrittenAtTheEndIsSavedElsewhere) {
+  MainWindow game(Options());
+  auto gone = std::make_unique<QTemporaryDir>();
+  Recorder recorder(game, gone->filePath("game.replay"));
+  game.Command(MenuItem::STARTG);
+  gone.reset();
+  game.close();
+  ASSERT_FALSE(recorder.Ok());
+  QStringList offered;
+  recorder.chooseFile = [&](const QString& failed) {
+    offered << failed;
+    return offered.size() == 1 ? QStringLiteral("/no/such/folder/again.replay")
+                               : outDir.filePath("kept.replay");
+  };
+  QStringList said;
+  QTimer player;  // answers each box as it comes: save elsewhere
+  QObject::connect(&player, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    said << box->text();
+    for (QAbstractButton* button : box->buttons())
+      if (box->buttonRole(button) == QMessageBox::AcceptRole) button->click();
+  });
+  player.start(10);
+  recorder.OfferToSaveElsewhere();
+  EXPECT_TRUE(recorder.Ok());
+  ASSERT_EQ(said.size(), 2);
+  EXPECT_TRUE(said[0].contains("game.replay")) << said[0].toStdString();
+  EXPECT_TRUE(said[1].contains("again.replay")) << said[1].toStdString();
+  const auto replay = ReadReplay(outDir.filePath("kept.replay"));
+  ASSERT_TRUE(replay);
+  EXPECT_EQ(replay->events.back().kind, ReplayEvent::Kind::End);
 }
 
 // A live game on the real driver and the real clock: keys, menus, the version box with its hidden
