@@ -62,7 +62,8 @@ std::optional<WaveHeader> ReadWaveHeader(std::istream& in) {
       in.seekg(static_cast<std::streamoff>(size) + (size & 1), std::ios::cur);
     }
   }
-  return std::nullopt;
+  // A format without samples after it holds none.
+  return wave;
 }
 
 }  // namespace mv

@@ -20,7 +20,7 @@ struct WaveHeader {
 
 // The format and size of a wave file of uncompressed samples, integer (8, 16, 24 or 32 bits) or
 // floating-point (32 bits); nothing for any other file. A data chunk that claims more than the
-// file holds counts for what it holds.
+// file holds counts for what it holds, and a file that ends before one holds no samples.
 std::optional<WaveHeader> ReadWaveHeader(std::istream& in);
 
 }  // namespace mv

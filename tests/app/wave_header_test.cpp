@@ -42,6 +42,7 @@ TEST(WaveHeaderTest, LengthComesFromTheFormatAndTheSamplesHeld) {
       {"float", Wave(3, 1, 8000, 32, 3200, 3200), 100},
       {"extensible", Wave(1, 2, 44100, 16, 17640, 17640, true), 100},
       {"data cut short", Wave(1, 1, 1000, 16, 4000, 1001), 500},
+      {"no data", Wave(1, 1, 1000, 16, 0, 0).substr(0, 36), 0},
   };
   for (const Case& c : cases) {
     std::istringstream in(c.file);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -22,6 +23,7 @@
 #include <sstream>
 
 #include "shell/replay/recorder.h"
+#include "shell/side_windows/preferences_window.h"
 #include "shell/side_windows/version_dialog.h"
 #include "support/patience.h"
 
@@ -454,6 +456,39 @@ TEST_F(ReplayRunnerTest, RecordingIntoWhatIsNoFileFailsAndReplacesNothing) {
   game.close();
   EXPECT_FALSE(recorder.Ok());
   EXPECT_FALSE(QFileInfo(fifo).isFile());
+}
+
+// The symbols on the block colours decide a game's pictures: a recording holds those the game
+// starts with and every change the player makes, and its playback shows them at the same moments.
+TEST_F(ReplayRunnerTest, SymbolsChangedInAGameAreRecordedAndPlayedBack) {
+  QTemporaryDir liveDir;
+  ShellOptions live = Options();
+  live.appDir = liveDir.path();
+  MainWindow game(live);
+  Recorder recorder(game, outDir.filePath("symbols.replay"));
+  game.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&game, kPatienceMs));
+  QTest::keyClick(&game, Qt::Key_Comma, Qt::ControlModifier);
+  ASSERT_NE(game.Preferences(), nullptr);
+  QCheckBox* symbols = game.Preferences()->SymbolsBox();
+  symbols->click();  // on, before the game: where it starts
+  game.Command(MenuItem::STARTG);
+  symbols->click();  // off, during it
+  game.close();
+  ASSERT_TRUE(recorder.Ok());
+  const Replay& recorded = recorder.Recording();
+  EXPECT_EQ(recorded.symbols, true);
+  ASSERT_EQ(recorded.events.size(), 3u);
+  EXPECT_EQ(recorded.events[1].kind, ReplayEvent::Kind::Symbols);
+  EXPECT_FALSE(recorded.events[1].on);
+
+  Replay replay = recorded;
+  replay.events.pop_back();  // stands where the symbols went off
+  ASSERT_EQ(Play(replay), 0);
+  EXPECT_FALSE(window->SymbolsShown());
+  replay.events.pop_back();
+  ASSERT_EQ(Play(replay), 0);
+  EXPECT_TRUE(window->SymbolsShown()) << "on from the file's start";
 }
 
 // A recording whose file cannot be written when the game ends is not lost: a box says what failed,
