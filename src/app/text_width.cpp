@@ -12,19 +12,18 @@ struct Range {
 };
 
 // East Asian Wide and Fullwidth blocks.
-constexpr Range kWide[] = {{0x1100, 0x115F},   {0x2E80, 0x303E},   {0x3041, 0x33FF},
-                           {0x3400, 0x4DBF},   {0x4E00, 0x9FFF},   {0xA000, 0xA4CF},
-                           {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},   {0xFE30, 0xFE4F},
-                           {0xFF00, 0xFF60},   {0xFFE0, 0xFFE6},   {0x1F300, 0x1F64F},
-                           {0x1F900, 0x1F9FF}, {0x20000, 0x3FFFD}};
-constexpr Range kCombining[] = {
-    {0x0300, 0x036F}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x200B, 0x200F},
-    {0x20D0, 0x20FF}, {0x3099, 0x309A}, {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F}};
+constexpr Range kWide[] = {
+    {0x1100, 0x115F}, {0x2E80, 0x303E},   {0x3041, 0x33FF},   {0x3400, 0x4DBF},  {0x4E00, 0x9FFF},
+    {0xA000, 0xA4CF}, {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},   {0xFE30, 0xFE4F},  {0xFF00, 0xFF60},
+    {0xFFE0, 0xFFE6}, {0x1F300, 0x1F64F}, {0x1F900, 0x1F9FF}, {0x20000, 0x3FFFD}};
+constexpr Range kCombining[] = {{0x0300, 0x036F}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF},
+                                {0x200B, 0x200F}, {0x20D0, 0x20FF}, {0x3099, 0x309A},
+                                {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F}};
 // Marks a line never starts with.
-constexpr char32_t kClosing[] = {U'、', U'。', U'，', U'．', U'）', U'」', U'』', U'】', U'・',
-                                 U'ー', U'！', U'？', U'：', U'；', U'ゃ', U'ゅ', U'ょ', U'っ',
-                                 U'ャ', U'ュ', U'ョ', U'ッ',
-                                 U'ぁ', U'ぃ', U'ぅ', U'ぇ', U'ぉ', U'ァ', U'ィ', U'ゥ', U'ェ', U'ォ', U')',  U',',  U'.',  U':',  U';'};
+constexpr char32_t kClosing[] = {
+    U'、', U'。', U'，', U'．', U'）', U'」', U'』', U'】', U'・', U'ー', U'！', U'？', U'：',
+    U'；', U'ゃ', U'ゅ', U'ょ', U'っ', U'ャ', U'ュ', U'ョ', U'ッ', U'ぁ', U'ぃ', U'ぅ', U'ぇ',
+    U'ぉ', U'ァ', U'ィ', U'ゥ', U'ェ', U'ォ', U')',  U',',  U'.',  U':',  U';'};
 
 template <std::size_t N>
 bool In(const Range (&ranges)[N], char32_t c) {
@@ -43,7 +42,7 @@ std::vector<Character> Decode(const std::string& text) {
   std::vector<Character> out;
   for (std::size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    const int length = lead < 0x80        ? 1
+    const int length = lead < 0x80       ? 1
                        : lead >> 5 == 6  ? 2
                        : lead >> 4 == 14 ? 3
                        : lead >> 3 == 30 ? 4
@@ -136,7 +135,8 @@ std::string WrapUnderColumn(const std::string& utf8Line, int indent, int columns
     taken += c.bytes.size();
   }
   std::string wrapped = WrapToWidth(utf8Line.substr(taken), columns - indent);
-  for (std::size_t at = wrapped.find('\n'); at != std::string::npos; at = wrapped.find('\n', at + 1))
+  for (std::size_t at = wrapped.find('\n'); at != std::string::npos;
+       at = wrapped.find('\n', at + 1))
     wrapped.insert(at + 1, std::string(static_cast<std::size_t>(indent), ' '));
   return head + wrapped;
 }

@@ -44,8 +44,8 @@ std::optional<WaveHeader> ReadWaveHeader(std::istream& in) {
       if (size < 16 || !in.read(reinterpret_cast<char*>(format), read)) return std::nullopt;
       in.seekg(static_cast<std::streamoff>(size - read) + (size & 1), std::ios::cur);
       const std::uint32_t tag = LittleEndian(format, 2);
-      const std::uint32_t real = tag == kExtensible && size >= 26 ? LittleEndian(format + 24, 2)
-                                                                  : tag;
+      const std::uint32_t real =
+          tag == kExtensible && size >= 26 ? LittleEndian(format + 24, 2) : tag;
       wave = WaveHeader{LittleEndian(format + 4, 4), LittleEndian(format + 2, 2),
                         LittleEndian(format + 14, 2), 0};
       if (!Supported(real, wave->bits) || wave->channels == 0) return std::nullopt;
@@ -54,7 +54,8 @@ std::optional<WaveHeader> ReadWaveHeader(std::istream& in) {
       const std::streampos start = in.tellg();
       in.seekg(0, std::ios::end);
       const std::streamoff left = in.tellg() - start;
-      const std::uint64_t held = std::min<std::uint64_t>(size, static_cast<std::uint64_t>(std::max<std::streamoff>(left, 0)));
+      const std::uint64_t held = std::min<std::uint64_t>(
+          size, static_cast<std::uint64_t>(std::max<std::streamoff>(left, 0)));
       const std::uint32_t frameBytes = wave->bits / 8 * wave->channels;
       wave->dataBytes = static_cast<std::uint32_t>(held / frameBytes * frameBytes);
       return wave;

@@ -9,9 +9,9 @@
 namespace mv {
 
 struct WaveHeader {
-  std::uint32_t rate = 0;      // frames per second
+  std::uint32_t rate = 0;  // frames per second
   std::uint32_t channels = 0;
-  std::uint32_t bits = 0;      // per sample
+  std::uint32_t bits = 0;       // per sample
   std::uint32_t dataBytes = 0;  // of the samples the file holds, whole frames only
 
   // The samples' length in whole milliseconds.

@@ -12,8 +12,10 @@ TEST(TextWidthTest, WideCharactersTakeTwoColumnsAndMarksNone) {
   EXPECT_EQ(DisplayWidth("Play a replay"), 13);
   EXPECT_EQ(DisplayWidth("リプレイを再生"), 14);
   EXPECT_EQ(DisplayWidth("ＦＩＬＥ、x"), 11);
-  EXPECT_EQ(DisplayWidth("e\xCC\x81"), 1);       // e and a combining acute accent
-  EXPECT_EQ(DisplayWidth("a\xFF" "b"), 3);       // a byte of no character stands for itself
+  EXPECT_EQ(DisplayWidth("e\xCC\x81"), 1);  // e and a combining acute accent
+  EXPECT_EQ(DisplayWidth("a\xFF"
+                         "b"),
+            3);  // a byte of no character stands for itself
 }
 
 // Every line fits, nothing is lost but the spaces lines break at, and no line starts with a

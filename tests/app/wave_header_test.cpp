@@ -17,14 +17,13 @@ std::string Le(std::uint32_t value, int bytes) {
 
 // A wave file: a format chunk of `tag`, an optional chunk before it, and `dataBytes` of samples
 // of which the file holds `heldBytes`.
-std::string Wave(std::uint32_t tag, std::uint32_t channels, std::uint32_t rate,
-                 std::uint32_t bits, std::uint32_t dataBytes, std::uint32_t heldBytes,
-                 bool extensible = false) {
+std::string Wave(std::uint32_t tag, std::uint32_t channels, std::uint32_t rate, std::uint32_t bits,
+                 std::uint32_t dataBytes, std::uint32_t heldBytes, bool extensible = false) {
   std::string fmt = Le(extensible ? 0xFFFE : tag, 2) + Le(channels, 2) + Le(rate, 4) +
                     Le(rate * channels * bits / 8, 4) + Le(channels * bits / 8, 2) + Le(bits, 2);
   if (extensible) fmt += Le(22, 2) + Le(bits, 2) + Le(0, 4) + Le(tag, 2) + std::string(14, 'G');
-  const std::string body = "fmt " + Le(static_cast<std::uint32_t>(fmt.size()), 4) + fmt +
-                           "LIST" + Le(3, 4) + "abc" + '\0' + "data" + Le(dataBytes, 4) +
+  const std::string body = "fmt " + Le(static_cast<std::uint32_t>(fmt.size()), 4) + fmt + "LIST" +
+                           Le(3, 4) + "abc" + '\0' + "data" + Le(dataBytes, 4) +
                            std::string(heldBytes, '\x10');
   return "RIFF" + Le(static_cast<std::uint32_t>(4 + body.size()), 4) + "WAVE" + body;
 }
@@ -55,7 +54,10 @@ TEST(WaveHeaderTest, LengthComesFromTheFormatAndTheSamplesHeld) {
 TEST(WaveHeaderTest, WhatIsNoWaveOfUncompressedSamplesIsRefused) {
   const std::string good = Wave(1, 1, 22050, 16, 100, 100);
   const std::string cases[] = {
-      "", "RIFF", "RIFX" + good.substr(4), good.substr(0, 8) + "AVI " + good.substr(12),
+      "",
+      "RIFF",
+      "RIFX" + good.substr(4),
+      good.substr(0, 8) + "AVI " + good.substr(12),
       Wave(2, 1, 22050, 4, 100, 100),   // ADPCM
       Wave(1, 1, 22050, 12, 100, 100),  // no whole bytes
       Wave(3, 1, 22050, 64, 100, 100),  // doubles

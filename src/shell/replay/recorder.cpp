@@ -22,9 +22,8 @@ Recorder::Recorder(MainWindow& window, QString path)
   };
   window_.onHold = [this](Sound sound, std::uint32_t ms) { recording_.Hold(sound, ms); };
   chooseFile = [](const QString& failed) {
-    return QFileDialog::getSaveFileName(nullptr, Message(QT_TRANSLATE_NOOP("Messages",
-                                                                           "Save the recording")),
-                                        failed);
+    return QFileDialog::getSaveFileName(
+        nullptr, Message(QT_TRANSLATE_NOOP("Messages", "Save the recording")), failed);
   };
 }
 
@@ -32,8 +31,8 @@ bool Recorder::Save() {
   QString error;
   ok_ = SaveAtomically(path_, QByteArray::fromStdString(FormatReplay(Recording())), {}, &error);
   if (!ok_) {
-    error_ = Message(QT_TRANSLATE_NOOP("Messages", "cannot write %1: %2"))
-                 .arg(ShownPath(path_), error);
+    error_ =
+        Message(QT_TRANSLATE_NOOP("Messages", "cannot write %1: %2")).arg(ShownPath(path_), error);
     Complain(error_);
   }
   return ok_;
@@ -41,9 +40,9 @@ bool Recorder::Save() {
 
 void Recorder::OfferToSaveElsewhere() {
   while (!ok_) {
-    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(),
-                    Message(QT_TRANSLATE_NOOP("Messages", "The game could not be recorded: %1."))
-                        .arg(error_));
+    QMessageBox box(
+        QMessageBox::Warning, QApplication::applicationName(),
+        Message(QT_TRANSLATE_NOOP("Messages", "The game could not be recorded: %1.")).arg(error_));
     QPushButton* elsewhere = box.addButton(
         Message(QT_TRANSLATE_NOOP("Messages", "Save Elsewhere...")), QMessageBox::AcceptRole);
     box.addButton(QMessageBox::Discard);

@@ -19,7 +19,8 @@ int SaveStartupPicture(const QString& file) {
   QString error = Message(QT_TRANSLATE_NOOP("Messages", "cannot encode the picture"));
   if (window.ClientPicture().save(&buffer, "PNG") && SaveAtomically(file, png, {}, &error))
     return 0;
-  Complain(Message(QT_TRANSLATE_NOOP("Messages", "cannot write %1: %2")).arg(ShownPath(file), error));
+  Complain(
+      Message(QT_TRANSLATE_NOOP("Messages", "cannot write %1: %2")).arg(ShownPath(file), error));
   return 1;
 }
 

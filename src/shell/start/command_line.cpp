@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "app/text_width.h"
-
 #include "shell/files/reachable_path.h"
 #include "shell/side_windows/help_text.h"
 #include "shell/start/translations.h"
@@ -90,8 +89,8 @@ int DescriptionColumns(const QList<QCommandLineOption>& options) {
   qsizetype longest = QStringLiteral("-?, -h, --help").size();
   for (const QCommandLineOption& o : options) {
     const QString value = o.valueName();
-    longest = std::max(longest, 2 + o.names().first().size() +
-                                    (value.isEmpty() ? 0 : value.size() + 3));
+    longest =
+        std::max(longest, 2 + o.names().first().size() + (value.isEmpty() ? 0 : value.size() + 3));
   }
   return kLineColumns - 3 - static_cast<int>(std::min<qsizetype>(50, longest + 1));
 }
@@ -116,8 +115,8 @@ QString FittedKeyList() {
   QStringList lines = KeyList().chopped(1).split('\n');
   for (QString& line : lines)
     if (DisplayWidth(line.toStdString()) > kLineColumns)
-      line = QString::fromStdString(WrapUnderColumn(line.toStdString(), kCaptionColumn,
-                                                    kLineColumns));
+      line =
+          QString::fromStdString(WrapUnderColumn(line.toStdString(), kCaptionColumn, kLineColumns));
   return lines.join('\n');
 }
 

@@ -18,8 +18,8 @@ std::string SaidOnTheCommandLine(const char* text) {
 std::optional<CommandLineAnswer> RefusedOutput(const CommandLine& line,
                                                const ShellOptions& options) {
   const SettingsPlace place = LocateSettings(options.appDir, options.configDir);
-  const std::pair<const char*, const std::string*> outputs[] = {
-      {"--screenshot", &line.screenshot}, {"--record", &line.record}};
+  const std::pair<const char*, const std::string*> outputs[] = {{"--screenshot", &line.screenshot},
+                                                                {"--record", &line.record}};
   for (const auto& [option, value] : outputs) {
     const QString path = QString::fromStdString(*value);
     if (path.isEmpty() || !IsPlayersSettings(path, place)) continue;
@@ -33,9 +33,8 @@ std::optional<CommandLineAnswer> RefusedOutput(const CommandLine& line,
   const QString record = QString::fromStdString(line.record);
   QString error;
   if (record.isEmpty() || CanSave(record, &error)) return std::nullopt;
-  const QString text =
-      Message(QT_TRANSLATE_NOOP("Messages", "cannot record the game into %1: %2"))
-          .arg(ShownPath(record), error);
+  const QString text = Message(QT_TRANSLATE_NOOP("Messages", "cannot record the game into %1: %2"))
+                           .arg(ShownPath(record), error);
   return CommandLineAnswer{kStatusFailed,
                            QStringLiteral("morvandelsik: %1\n").arg(text).toStdString()};
 }
