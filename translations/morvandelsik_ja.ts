@@ -491,6 +491,34 @@ Keys:
         <source>scale %1 does not fit the screen, using %2</source>
         <translation>拡大率 %1 は画面に収まらないため、%2 を使います</translation>
     </message>
+    <message>
+        <source>cannot open the lock file %1: %2; the settings are not saved in this run</source>
+        <translation>ロックファイル %1 を開けません: %2。今回は設定を保存しません</translation>
+    </message>
+    <message>
+        <source>Save the recording</source>
+        <translation>記録を保存</translation>
+    </message>
+    <message>
+        <source>The game could not be recorded: %1.</source>
+        <translation>ゲームを記録できませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>Save Elsewhere...</source>
+        <translation>別の場所に保存...</translation>
+    </message>
+    <message>
+        <source>the sound library %1 cannot be loaded: the game is silent and gamepads are not read; its timing is unchanged</source>
+        <translation>サウンドライブラリ %1 を読み込めません: 音は出ず、ゲームパッドも使えません。ゲームの時間の進み方は変わりません</translation>
+    </message>
+    <message>
+        <source>%1 %2 is your own settings file: name another file</source>
+        <translation>%1 %2 はあなたの設定ファイルです: 別のファイルを指定してください</translation>
+    </message>
+    <message>
+        <source>cannot record the game into %1: %2</source>
+        <translation>ゲームを %1 に記録できません: %2</translation>
+    </message>
 </context>
 <context>
     <name>mv::BestGamesWindow</name>

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "game/game.h"
 #include "game/replay_file.h"
@@ -12,14 +13,15 @@ namespace mv {
 
 class Recording {
  public:
-  // Fixes the game's blocks to `seed` and notes the settings it starts with; before its first
-  // game.
-  Recording(Game& game, std::uint32_t seed);
+  // Fixes the game's blocks to `seed` and notes the settings it starts with, the symbols on the
+  // block colours among them where the shell has them; before its first game.
+  Recording(Game& game, std::uint32_t seed, std::optional<bool> symbols = std::nullopt);
 
   // A synchronous sound held the game this long on the recording machine; playback holds it as
   // long, whatever its own sounds last.
   void Hold(Sound sound, std::uint32_t ms) { replay_.holds[sound] = ms; }
-  // An input handled while the game clock stood at `tick`. True when it ends the recording (the
+  // An input handled while the game clock stood at `tick`; the symbols put on or taken off before
+  // the first input are those the game starts with. True when it ends the recording (the
   // window closed): the replay is complete and due to be saved.
   bool Record(ReplayEvent event, std::uint32_t tick);
 

@@ -40,6 +40,10 @@ constexpr long long kLongestHold = 60000;
 
 const std::string kByteOrderMark = "\xEF\xBB\xBF";
 
+const char* OnOff(bool on) {
+  return on ? "on" : "off";
+}
+
 // Lines of at most kMaxReplayLine characters from at most kMaxReplayBytes of input, so that
 // the memory a file takes stays in proportion to what it holds.
 class LineReader {
@@ -89,7 +93,8 @@ class Parser {
       return true;
     }
     if (w[0][0] == '@') return Event(w);
-    if (w[0] == "sound" || w[0] == "best" || w[0] == "hold") return Recorded(w);
+    if (w[0] == "sound" || w[0] == "symbols" || w[0] == "best" || w[0] == "hold")
+      return Recorded(w);
     if (w[0] == "seed" || w[0] == "tick0") {
       long long v;
       if (w.size() != 2 || !ParseNumber(w[1], v) || v < 0 || v > 0xFFFFFFFFLL)
@@ -158,9 +163,9 @@ class Parser {
   bool Recorded(const std::vector<std::string>& w) {
     if (version_ < 2) return Fail(w[0] + " needs 'morvandelsik-replay 2'");
     long long v;
-    if (w[0] == "sound") {
-      if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return Fail("sound takes on or off");
-      r_.sound = w[1] == "on";
+    if (w[0] == "sound" || w[0] == "symbols") {
+      if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return Fail(w[0] + " takes on or off");
+      (w[0] == "sound" ? r_.sound : r_.symbols) = w[1] == "on";
     } else if (w[0] == "best") {
       if (w.size() != 2 || !ParseNumber(w[1], v) || v < 0 || v > 999999999)
         return Fail("best takes a score from 0 to 999999999");
@@ -224,6 +229,10 @@ class Parser {
         return Fail("skip takes the milliseconds the clock jumps, from 0 to 2147483647");
       e.kind = ReplayEvent::Kind::Skip;
       e.span = static_cast<std::uint32_t>(span);
+    } else if (what == "symbols" && w.size() == 3 && version_ >= 2) {
+      if (w[2] != "on" && w[2] != "off") return Fail("symbols takes on or off");
+      e.kind = ReplayEvent::Kind::Symbols;
+      e.on = w[2] == "on";
     } else {
       return Fail("unknown event '" + what + "'");
     }
@@ -336,8 +345,9 @@ std::string FormatReplay(const Replay& r) {
   out << "morvandelsik-replay 2\n";
   out << "seed " << r.seed << "\n";
   out << "tick0 " << r.tick0 << "\n";
-  if (r.sound) out << "sound " << (*r.sound ? "on" : "off") << "\n";
+  if (r.sound) out << "sound " << OnOff(*r.sound) << "\n";
   if (r.best) out << "best " << *r.best << "\n";
+  if (r.symbols) out << "symbols " << OnOff(*r.symbols) << "\n";
   // In the order of the names, as they always stood.
   std::map<std::string, std::uint32_t> holds;
   for (const auto& [sound, ms] : r.holds) holds[SoundFile(sound)] = ms;
@@ -364,6 +374,7 @@ std::string FormatReplay(const Replay& r) {
       case ReplayEvent::Kind::DialogClose: out << "dialog close"; break;
       case ReplayEvent::Kind::End: out << "end"; break;
       case ReplayEvent::Kind::Skip: out << "skip " << e.span; break;
+      case ReplayEvent::Kind::Symbols: out << "symbols " << OnOff(e.on); break;
     }
     out << "\n";
   }

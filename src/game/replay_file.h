@@ -5,6 +5,7 @@
 //   tick0 1000
 //   sound on              the sound switch and the best score the game started with
 //   best 4000
+//   symbols off           the symbols on the block colours the game started with
 //   hold WAVE\GAMEOVER.WAV 2200   how long a synchronous sound held the game
 //   well 1 RRRY.W.        row, then columns 1 to 7: R G B Y M plain, W wildcard, . empty
 //   queue 0 5 82 23       the first codes the block generator hands out
@@ -27,8 +28,11 @@ namespace mv {
 
 struct ReplayEvent {
   // Skip: the machine stood still, and the live clock jumped `span` ms ahead from this moment
-  // without the passes that fell due meanwhile.
-  enum class Kind { Menu, KeyDown, KeyUp, Mouse, Shot, Dump, DialogKey, DialogClose, End, Skip };
+  // without the passes that fell due meanwhile. Symbols: the symbols on the block colours were
+  // put on or taken off (`on`).
+  enum class Kind {
+    Menu, KeyDown, KeyUp, Mouse, Shot, Dump, DialogKey, DialogClose, End, Skip, Symbols
+  };
   std::uint32_t time = 0;
   Kind kind = Kind::End;
   MenuItem item = MenuItem::STARTG;
@@ -36,6 +40,7 @@ struct ReplayEvent {
   MouseAction mouse = MouseAction::Down;
   int panel = 0, x = 0, y = 0;
   std::uint32_t span = 0;  // skip
+  bool on = false;         // symbols
   std::string file;     // shot and dump
   int line = 0;
 };
@@ -49,6 +54,9 @@ struct Replay {
   // What a recording saw of its machine; a file without them plays with the player's own.
   std::optional<bool> sound;
   std::optional<std::int32_t> best;
+  // Playback shows the symbols on the block colours as the recording did: off without this line,
+  // whatever the viewer's own settings say, for the pictures depend on it.
+  std::optional<bool> symbols;
   std::map<Sound, std::uint32_t> holds;
   std::vector<ReplayEvent> events;
 };

@@ -70,6 +70,8 @@ void WebReplay::Apply(const ReplayEvent& e) {
       shell_.platform().SetClock(schedule_.Now());
       shell_.loop().Poke();
       break;
+    // The page has no symbols on the block colours to put on.
+    case Kind::Symbols: break;
   }
 }
 

@@ -19,7 +19,7 @@ TEST(RecordingTest, InputsAreTimedFromTheFirstAndTheEndCompletesTheFile) {
   Game game(platform);
   game.ReadSettingTexts("0", "4321");
   game.SetMenuChecked(MenuItem::SE, false);
-  Recording recording(game, 0xC0FFEE);
+  Recording recording(game, 0xC0FFEE, false);
   EXPECT_EQ(game.FixedSeed, 0xC0FFEEu) << "the game's blocks come from the file's seed";
 
   using Kind = ReplayEvent::Kind;
@@ -40,6 +40,29 @@ TEST(RecordingTest, InputsAreTimedFromTheFirstAndTheEndCompletesTheFile) {
   EXPECT_EQ(r.events[1].time, 100u);
   EXPECT_EQ(r.events[2].time, 3800u);
   EXPECT_EQ(r.holds.at(Sound::GameOver), 2400u);
+}
+
+// The symbols on the block colours decide a playback's pictures: those the game starts with stand
+// in the file's head, and every change once it runs is an event at its tick.
+TEST(RecordingTest, SymbolsOnTheColoursAreRecordedAsTheyChange) {
+  FakePlatform platform;
+  Game game(platform);
+  Recording recording(game, 1, true);
+  using Kind = ReplayEvent::Kind;
+  ReplayEvent off = Input(Kind::Symbols);
+  ReplayEvent on = off;
+  on.on = true;
+  EXPECT_FALSE(recording.Record(off, 100)) << "before the game: its starting value";
+  EXPECT_FALSE(recording.Record(Input(Kind::Menu), 200));
+  EXPECT_FALSE(recording.Record(on, 700));
+
+  const Replay& r = recording.Result();
+  EXPECT_EQ(r.symbols, false);
+  EXPECT_EQ(r.tick0, 200u);
+  ASSERT_EQ(r.events.size(), 2u);
+  EXPECT_EQ(r.events[1].kind, Kind::Symbols);
+  EXPECT_TRUE(r.events[1].on);
+  EXPECT_EQ(r.events[1].time, 500u);
 }
 
 }  // namespace

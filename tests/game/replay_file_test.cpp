@@ -60,20 +60,25 @@ TEST(ReplayFile, ReadsWhatTheRecordingMachineContributed) {
 seed 7
 sound off
 best 4000
+symbols on
 hold WAVE\GAMEOVER.WAV 2200
 @0 menu STARTG
 @900 skip 1200
+@950 symbols off
 )");
   ReplayError err;
   auto r = ParseReplay(in, err);
   ASSERT_TRUE(r) << err.line << ": " << err.message;
   EXPECT_EQ(r->sound, false);
   EXPECT_EQ(r->best, 4000);
+  EXPECT_EQ(r->symbols, true);
   EXPECT_EQ(r->holds, (std::map<Sound, std::uint32_t>{{Sound::GameOver, 2200}}));
-  ASSERT_EQ(r->events.size(), 2u);
+  ASSERT_EQ(r->events.size(), 3u);
   EXPECT_EQ(r->events[1].kind, ReplayEvent::Kind::Skip);
   EXPECT_EQ(r->events[1].time, 900u);
   EXPECT_EQ(r->events[1].span, 1200u);
+  EXPECT_EQ(r->events[2].kind, ReplayEvent::Kind::Symbols);
+  EXPECT_FALSE(r->events[2].on);
   std::istringstream again(FormatReplay(*r));
   auto r2 = ParseReplay(again, err);
   ASSERT_TRUE(r2) << err.line << ": " << err.message;
@@ -88,6 +93,7 @@ hold WAVE\GAMEOVER.WAV 2200
   ASSERT_TRUE(first);
   EXPECT_FALSE(first->sound);
   EXPECT_FALSE(first->best);
+  EXPECT_FALSE(first->symbols);
   EXPECT_TRUE(first->holds.empty());
 }
 
@@ -174,6 +180,11 @@ TEST(ReplayFile, RefusesBrokenFilesNamingTheLine) {
       {"morvandelsik-replay 2\nsound maybe\n", 2},
       {"morvandelsik-replay 2\nbest -1\n", 2},
       {"morvandelsik-replay 2\nhold WAVE\\CLICK.WAV 60001\n", 2},
+      {"morvandelsik-replay 1\nsymbols on\n", 2},
+      {"morvandelsik-replay 1\n@0 symbols on\n", 2},
+      {"morvandelsik-replay 2\nsymbols 1\n", 2},
+      {"morvandelsik-replay 2\n@0 symbols\n", 2},
+      {"morvandelsik-replay 2\n@0 symbols yes\n", 2},
   };
   for (const Case& c : cases) {
     std::istringstream in(c.text);

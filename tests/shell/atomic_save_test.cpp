@@ -8,9 +8,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <iterator>
 
 #include "shell/file_size_limit.h"
+#include "shell/files/reachable_path.h"
 #include "shell/window_fixture.h"
 
 namespace mv::test {
@@ -105,6 +109,65 @@ TEST_F(AtomicSaveTest, RefusesToReplaceWhatIsNotARegularFile) {
   EXPECT_EQ(ReadAll(victim), "mine");
   EXPECT_FALSE(QFileInfo::exists(outside.filePath("none")));
   EXPECT_EQ(Entries().size(), 4);
+}
+
+// Whether a save could be made is known before there is anything to save, and nothing is left.
+TEST_F(AtomicSaveTest, TellsBeforehandWhetherASaveCanBeMade) {
+  WriteAll(Path("old.replay"), "old");
+  QDir().mkdir(Path("folder.replay"));
+  EXPECT_TRUE(CanSave(Path("old.replay")));
+  EXPECT_TRUE(CanSave(Path("new.replay")));
+  for (const QString& refused :
+       {Path("folder.replay"), Path("missing/new.replay"), QStringLiteral("/dev/full")}) {
+    QString error;
+    EXPECT_FALSE(CanSave(refused, &error)) << refused.toStdString();
+    EXPECT_FALSE(error.isEmpty());
+  }
+  EXPECT_EQ(ReadAll(Path("old.replay")), "old");
+  EXPECT_EQ(Entries(), (QStringList{"folder.replay", "old.replay"}));
+}
+
+// Every name a file may have can be saved, up to the longest in bytes, in one-byte characters and
+// in three-byte ones; its temporary is shortened to fit.
+TEST_F(AtomicSaveTest, NamesUpToTheLongestAreSaved) {
+  for (int bytes = 246; bytes <= 255; ++bytes) {
+    for (const QString& unit : {QStringLiteral("a"), QStringLiteral("\u3042")}) {
+      const int size = static_cast<int>(QFile::encodeName(unit).size());
+      const QString path = dir.filePath(unit.repeated((bytes - 4) / size) +
+                                        QStringLiteral("a").repeated((bytes - 4) % size) + ".png");
+      ASSERT_EQ(QFile::encodeName(QFileInfo(path).fileName()).size(), bytes);
+      QString error;
+      EXPECT_TRUE(SaveAtomically(path, "picture", {}, &error))
+          << bytes << " " << error.toStdString();
+      EXPECT_EQ(ReadAll(path), "picture");
+      EXPECT_TRUE(QFile::remove(path));
+    }
+  }
+  EXPECT_TRUE(Entries().isEmpty());
+}
+
+// A file that exists under a name that is no valid UTF-8 is reached through a descriptor: it is
+// replaced under its own name, and shown as the player wrote it.
+TEST_F(AtomicSaveTest, ReplacesAFileWhoseNameIsNoUtf8) {
+  const QByteArray name = QFile::encodeName(Path("rec-")) + "\xff.replay";
+  std::FILE* old = std::fopen(name.constData(), "w");
+  ASSERT_NE(old, nullptr);
+  std::fputs("old", old);
+  std::fclose(old);
+  const QString reached = ReachablePath(name);
+  ASSERT_TRUE(IsReachedByDescriptor(reached));
+  QString error;
+  EXPECT_TRUE(SaveAtomically(reached, "new", {}, &error)) << error.toStdString();
+  std::FILE* f = std::fopen(name.constData(), "r");
+  ASSERT_NE(f, nullptr);
+  char text[8] = {};
+  EXPECT_EQ(std::fread(text, 1, sizeof text, f), 3u);
+  std::fclose(f);
+  EXPECT_STREQ(text, "new");
+  EXPECT_EQ(ShownPath(reached), Path("rec-") + QChar(0xFFFD) + ".replay");
+  const std::filesystem::directory_iterator entries(dir.path().toStdString());
+  EXPECT_EQ(std::distance(begin(entries), end(entries)), 1) << "no temporary is left";
+  std::remove(name.constData());  // the toolkit cannot name it to remove it
 }
 
 // The settings file may be the player's link to a file kept elsewhere: that file is written.

@@ -356,5 +356,130 @@ TEST_F(ReplayProcessTest, ScreenshotIntoWhatIsNoFileFailsWithAMessage) {
   EXPECT_TRUE(run.errors.contains("shot.png")) << run.errors.toStdString();
 }
 
+// No output the player names may be their own settings file or its lock, whatever name leads to
+// it: the command line is refused before anything is drawn or played, and the file stays whole.
+TEST_F(ReplayProcessTest, OutputsThatAreThePlayersSettingsAreRefused) {
+  Write("game.replay", kGame);
+  const QByteArray settings = "[RECORD]\nHISCORE=15500\n";
+  struct Case {
+    const char* name;
+    bool linked;  // the settings beside the program are a link to keep/Morvandelsik.ini
+    QStringList arguments;
+    bool inProgramFolder;  // where it runs: the program's folder, or else the work folder
+  };
+  const QString sameFolder = "../" + QDir(programDir.path()).dirName() + "/Morvandelsik.ini";
+  const Case cases[] = {
+      {"a replay's folder holding the file a link leads to", true,
+       {"--play", "game.replay", "--fast", "--out", "keep"}, false},
+      {"a picture over the settings", false, {"--screenshot", "Morvandelsik.ini"}, true},
+      {"a recording over the settings", false, {"--record", "Morvandelsik.ini"}, true},
+      {"a recording over the lock", false, {"--record", ".Morvandelsik.ini.lock"}, true},
+      {"a picture over the file a link leads to", true,
+       {"--screenshot", "keep/Morvandelsik.ini"}, false},
+      {"a recording by another name", false, {"--record", sameFolder}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString kept = workDir.filePath("keep/Morvandelsik.ini");
+    const QString own = programDir.filePath("Morvandelsik.ini");
+    QDir(workDir.path()).mkpath("keep");
+    QFile::remove(own);
+    QFile::remove(kept);
+    WriteAll(c.linked ? kept : own, settings);
+    if (c.linked) {
+      ASSERT_TRUE(QFile::link(kept, own));
+    }
+    const QString lock = programDir.filePath(".Morvandelsik.ini.lock");
+    WriteAll(lock, "");
+    const Outcome run =
+        Run(c.arguments, {}, c.inProgramFolder ? programDir.path() : workDir.path());
+    EXPECT_EQ(run.status, 64) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains("settings file")) << run.errors.toStdString();
+    EXPECT_EQ(ReadAll(c.linked ? kept : own), settings);
+    EXPECT_EQ(ReadAll(lock), "");
+  }
+}
+
+// A recording that could not be written is refused before the game, not lost after it; the
+// message names the file as the player wrote it.
+TEST_F(ReplayProcessTest, RecordingWhereItCannotBeWrittenIsRefusedBeforeTheGame) {
+  const std::string folder = workDir.filePath("rec-").toStdString() + "\xff.replay";
+  std::filesystem::create_directory(folder);
+  struct Case {
+    QString place;
+    const char* named;
+  };
+  const Case cases[] = {
+      {"/no/such/folder/x.replay", "/no/such/folder/x.replay"},
+      {"/dev/full", "/dev/full"},
+      {"\"$(printf 'rec-\\377.replay')\"", "rec-\xEF\xBF\xBD.replay"},
+  };
+  for (const Case& c : cases) {
+    const Outcome run =
+        Run({"-c", QStringLiteral("exec \"$0\" --record %1").arg(c.place), Program()}, "bash");
+    EXPECT_EQ(run.status, 1) << c.named;
+    EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.named))) << run.errors.toStdString();
+    EXPECT_FALSE(run.errors.contains("/proc/")) << run.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(programDir.filePath("Morvandelsik.ini"))) << "no game was played";
+  }
+}
+
+// A picture over a file that exists under a name that is no valid UTF-8 replaces that file.
+TEST_F(ReplayProcessTest, PictureOverAFileNamedInNoUtf8ReplacesIt) {
+  const std::string old = workDir.filePath("old-").toStdString() + "\xff.png";
+  std::ofstream(old) << "old";
+  const Outcome run = Run(
+      {"-c", "exec \"$0\" --screenshot \"$(printf 'old-\\377.png')\"", Program()}, "bash");
+  EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+  std::ifstream written(old, std::ios::binary);
+  std::string head(8, '\0');
+  written.read(head.data(), 8);
+  EXPECT_EQ(head, "\x89PNG\r\n\x1a\n");
+}
+
+// A replay's pictures are the recording's: the viewer's symbols on the colours count for nothing,
+// and a file that records them shows them.
+TEST_F(ReplayProcessTest, PicturesFollowTheSymbolsTheFileRecords) {
+  const QString original = MORVANDELSIK_REPLAYS_DIR "/chain_of_two.replay";
+  QByteArray withSymbols = ReadAll(original);
+  withSymbols.replace("morvandelsik-replay 1\n", "morvandelsik-replay 2\nsymbols on\n");
+  Write("symbols.replay", withSymbols);
+  const auto picture = [&](const QString& replay, const QString& out) {
+    const Outcome run = Play({replay, "--fast", "--out", out});
+    EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+    return ReadAll(workDir.filePath(out + "/end.png"));
+  };
+  const QByteArray plain = picture(original, "plain");
+  WriteAll(programDir.filePath("Morvandelsik.ini"), "[OPTIONS]\nSYMBOLS=1\n");
+  EXPECT_EQ(picture(original, "viewer"), plain);
+  const QByteArray shown = picture("symbols.replay", "recorded");
+  EXPECT_FALSE(shown.isEmpty());
+  EXPECT_NE(shown, plain);
+}
+
+// Without the sound library the game is silent, says so, and keeps every timing: a file ends in
+// the same state as with it.
+TEST_F(ReplayProcessTest, WithoutTheSoundLibraryEveryTimingStays) {
+  QDir(workDir.path()).mkdir("nolib");
+  WriteAll(workDir.filePath("nolib/libSDL2-2.0.so.0"), "");
+  for (const char* name : {"full_top_row", "throw_into_full_column"}) {
+    SCOPED_TRACE(name);
+    const QString replay = QStringLiteral(MORVANDELSIK_REPLAYS_DIR "/%1.replay").arg(name);
+    const Outcome with = Play({replay, "--fast", "--out", "with"});
+    ASSERT_EQ(with.status, 0) << with.errors.toStdString();
+    const Outcome without =
+        Run({"-c", "LD_LIBRARY_PATH=\"$PWD/nolib\" exec \"$0\" \"$@\"", Program(), "--play",
+             replay, "--fast", "--out", "without"},
+            "bash");
+    ASSERT_EQ(without.status, 0) << without.errors.toStdString();
+    EXPECT_EQ(without.errors.count("silent"), 1) << without.errors.toStdString();
+    EXPECT_FALSE(with.errors.contains("silent")) << with.errors.toStdString();
+    for (const QString& dump : QDir(workDir.filePath("with")).entryList({"*.json"}))
+      EXPECT_EQ(ReadAll(workDir.filePath("without/" + dump)),
+                ReadAll(workDir.filePath("with/" + dump)))
+          << dump.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace mv::test

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +23,7 @@
 #include <sstream>
 
 #include "shell/replay/recorder.h"
+#include "shell/side_windows/preferences_window.h"
 #include "shell/side_windows/version_dialog.h"
 #include "support/patience.h"
 
@@ -452,6 +456,75 @@ TEST_F(ReplayRunnerTest, RecordingIntoWhatIsNoFileFailsAndReplacesNothing) {
   game.close();
   EXPECT_FALSE(recorder.Ok());
   EXPECT_FALSE(QFileInfo(fifo).isFile());
+}
+
+// The symbols on the block colours decide a game's pictures: a recording holds those the game
+// starts with and every change the player makes, and its playback shows them at the same moments.
+TEST_F(ReplayRunnerTest, SymbolsChangedInAGameAreRecordedAndPlayedBack) {
+  QTemporaryDir liveDir;
+  ShellOptions live = Options();
+  live.appDir = liveDir.path();
+  MainWindow game(live);
+  Recorder recorder(game, outDir.filePath("symbols.replay"));
+  game.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&game, kPatienceMs));
+  QTest::keyClick(&game, Qt::Key_Comma, Qt::ControlModifier);
+  ASSERT_NE(game.Preferences(), nullptr);
+  QCheckBox* symbols = game.Preferences()->SymbolsBox();
+  symbols->click();  // on, before the game: where it starts
+  game.Command(MenuItem::STARTG);
+  symbols->click();  // off, during it
+  game.close();
+  ASSERT_TRUE(recorder.Ok());
+  const Replay& recorded = recorder.Recording();
+  EXPECT_EQ(recorded.symbols, true);
+  ASSERT_EQ(recorded.events.size(), 3u);
+  EXPECT_EQ(recorded.events[1].kind, ReplayEvent::Kind::Symbols);
+  EXPECT_FALSE(recorded.events[1].on);
+
+  Replay replay = recorded;
+  replay.events.pop_back();  // stands where the symbols went off
+  ASSERT_EQ(Play(replay), 0);
+  EXPECT_FALSE(window->SymbolsShown());
+  replay.events.pop_back();
+  ASSERT_EQ(Play(replay), 0);
+  EXPECT_TRUE(window->SymbolsShown()) << "on from the file's start";
+}
+
+// A recording whose file cannot be written when the game ends is not lost: a box says what failed,
+// as often as it fails, and the player saves the game elsewhere.
+TEST_F(ReplayRunnerTest, RecordingThatCannotBeWrittenAtTheEndIsSavedElsewhere) {
+  MainWindow game(Options());
+  auto gone = std::make_unique<QTemporaryDir>();
+  Recorder recorder(game, gone->filePath("game.replay"));
+  game.Command(MenuItem::STARTG);
+  gone.reset();
+  game.close();
+  ASSERT_FALSE(recorder.Ok());
+  QStringList offered;
+  recorder.chooseFile = [&](const QString& failed) {
+    offered << failed;
+    return offered.size() == 1 ? QStringLiteral("/no/such/folder/again.replay")
+                               : outDir.filePath("kept.replay");
+  };
+  QStringList said;
+  QTimer player;  // answers each box as it comes: save elsewhere
+  QObject::connect(&player, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    said << box->text();
+    for (QAbstractButton* button : box->buttons())
+      if (box->buttonRole(button) == QMessageBox::AcceptRole) button->click();
+  });
+  player.start(10);
+  recorder.OfferToSaveElsewhere();
+  EXPECT_TRUE(recorder.Ok());
+  ASSERT_EQ(said.size(), 2);
+  EXPECT_TRUE(said[0].contains("game.replay")) << said[0].toStdString();
+  EXPECT_TRUE(said[1].contains("again.replay")) << said[1].toStdString();
+  const auto replay = ReadReplay(outDir.filePath("kept.replay"));
+  ASSERT_TRUE(replay);
+  EXPECT_EQ(replay->events.back().kind, ReplayEvent::Kind::End);
 }
 
 // A live game on the real driver and the real clock: keys, menus, the version box with its hidden

@@ -2,7 +2,10 @@
 #include "shell/files/single_instance.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +16,7 @@
 #include <QTest>
 #include <functional>
 
+#include "shell/window_fixture.h"
 #include "support/patience.h"
 
 namespace mv {
@@ -29,6 +33,22 @@ TEST(SingleInstanceTest, SecondHolderIsRefusedUntilTheFirstIsGone) {
   }
   SingleInstance later(path);
   EXPECT_TRUE(later.Acquire());
+}
+
+// Every user who may write the settings may lock them: the lock file is readable by all, whatever
+// the umask, and one of theirs is locked through reading it.
+TEST(SingleInstanceTest, LockFileIsReadableByEveryone) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(".Morvandelsik.ini.lock");
+  const mode_t mask = umask(077);
+  {
+    SingleInstance first(path);
+    EXPECT_TRUE(first.Acquire());
+  }
+  umask(mask);
+  struct stat st {};
+  ASSERT_EQ(stat(QFile::encodeName(path).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
 }
 
 TEST(SingleInstanceTest, NoPlaceForTheLockDoesNotStopTheGame) {
@@ -226,6 +246,81 @@ TEST_F(ProgramTest, ScreenshotWritesTheClientAreaAndNoSettings) {
   EXPECT_EQ(image.size(), QSize(161, 331));
   EXPECT_FALSE(QFile::exists(Ini()));
 }
+
+// Two users and one settings file in a folder both may write: the second copy never takes the
+// lock from the first, whoever started it, nor removes it.
+class TwoUsersTest : public ProgramTest, public ::testing::WithParamInterface<int> {
+ protected:
+  QTemporaryDir home;
+
+  void SetUp() override {
+    if (geteuid() != 0) GTEST_SKIP() << "acting as a second user takes root";
+    ProgramTest::SetUp();
+    for (const QString& shared : {folder.path(), home.path()})
+      ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), static_cast<mode_t>(GetParam())), 0);
+    QFile ini(Ini());
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[RECORD]\nHISCORE=15500\n");
+  }
+  // The program run by the user nobody.
+  void PrepareAsNobody(QProcess& p) {
+    Prepare(p, {}, home.path());
+    QProcessEnvironment env = p.processEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    p.setProcessEnvironment(env);
+    p.setArguments({"--reuid=nobody", "--regid=nogroup", "--clear-groups", program});
+    p.setProgram("setpriv");
+  }
+  static ino_t Inode(const QString& path) {
+    struct stat st {};
+    return lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+  }
+};
+
+TEST_P(TwoUsersTest, SecondUsersCopyEndsAtOnceAndLeavesTheLock) {
+  QProcess first;
+  Prepare(first);
+  first.start();
+  ASSERT_TRUE(Holds(first));
+  const ino_t lock = Inode(Lock());
+  QProcess second;
+  PrepareAsNobody(second);
+  second.start();
+  ASSERT_TRUE(second.waitForFinished(test::kPatienceMs));
+  EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+  EXPECT_EQ(first.state(), QProcess::Running);
+  EXPECT_EQ(Inode(Lock()), lock) << "the lock held stays where it is";
+  Stop(first);
+}
+
+// A lock file another user keeps to themselves (as an older copy made it) may be held right now:
+// the copy that cannot open it plays but never writes the settings, and leaves the lock.
+TEST_P(TwoUsersTest, LockThatCannotBeOpenedIsLeftAndNothingIsSaved) {
+  const int held = open(QFile::encodeName(Lock()).constData(), O_RDWR | O_CREAT, 0600);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(fchmod(held, 0600), 0);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  const ino_t lock = Inode(Lock());
+  QProcess second;
+  PrepareAsNobody(second);
+  QByteArray errors;
+  second.start();
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        errors += second.readAllStandardError();
+        return errors.contains("lock file");
+      },
+      test::kPatienceMs))
+      << errors.toStdString();
+  second.terminate();
+  ASSERT_TRUE(second.waitForFinished(test::kPatienceMs));
+  EXPECT_EQ(Inode(Lock()), lock);
+  EXPECT_EQ(test::ReadAll(Ini()), "[RECORD]\nHISCORE=15500\n");
+  close(held);
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedFolders, TwoUsersTest, ::testing::Values(0777, 01777));
 
 TEST_F(ProgramTest, HelpNeedsNoDisplay) {
   QProcess help;

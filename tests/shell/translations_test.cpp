@@ -6,7 +6,9 @@
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QTranslator>
+#include <map>
 
+#include "app/text_width.h"
 #include "shell/side_windows/best_games_window.h"
 #include "shell/side_windows/help_window.h"
 #include "shell/window_fixture.h"
@@ -107,6 +109,36 @@ TEST(CommandLineLanguage, HelpAndMistakesFollowTheDesktop) {
     const QString out = QString::fromUtf8(run.readAllStandardOutput() + run.readAllStandardError());
     EXPECT_TRUE(out.contains(QString::fromUtf8(c.expected))) << c.expected << "\n"
                                                              << out.toStdString();
+  }
+}
+
+// The C locale is the untranslated texts whatever LANGUAGE lists, as gettext has it; and the help
+// in Japanese fits a terminal of 80 columns, its wide characters taking two each.
+TEST(CommandLineLanguage, TheCLocaleIsEnglishAndJapaneseFitsTheColumns) {
+  struct Case {
+    std::map<QString, QString> environment;
+    bool english;
+  };
+  const Case cases[] = {
+      {{{"LC_ALL", "C"}, {"LANGUAGE", "ja"}}, true},
+      {{{"LANG", "C"}}, true},
+      {{{"LC_ALL", "C"}, {"LANG", "ja_JP.UTF-8"}}, true},
+      {{{"LANG", "ja_JP.UTF-8"}, {"LANGUAGE", "ja"}}, false},
+      {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "ja"}}, false},
+  };
+  for (const Case& c : cases) {
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) env.remove(name);
+    for (const auto& [name, value] : c.environment) env.insert(name, value);
+    run.setProcessEnvironment(env);
+    run.start(QStringLiteral(MORVANDELSIK_BINARY), {"--help"});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    const QByteArray out = run.readAllStandardOutput();
+    const std::string shown = out.toStdString();
+    EXPECT_EQ(out.contains("Exit status"), c.english) << shown;
+    for (const QByteArray& line : out.split('\n'))
+      EXPECT_LE(DisplayWidth(line.toStdString()), 80) << line.toStdString();
   }
 }
 

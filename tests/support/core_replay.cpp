@@ -64,7 +64,8 @@ class CorePlayer {
         break;
       }
       case Kind::Shot:
-      case Kind::DialogClose: break;
+      case Kind::DialogClose:
+      case Kind::Symbols: break;
     }
   }
 

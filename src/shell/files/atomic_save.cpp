@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
+#include "shell/files/reachable_path.h"
 #include "shell/start/translations.h"
 
 namespace mv {
@@ -76,31 +78,54 @@ mode_t DefaultMode() {
   return 0666 & ~mask;
 }
 
+// A file's name holds at most this many bytes.
+constexpr qsizetype kMaxNameBytes = 255;
+
 // The name a temporary of the file gets: a dot, the file's name, a dot and the six letters or
-// digits mkostemp puts in place of XXXXXX.
-QString TemporaryName(const QString& fileName) {
-  return QStringLiteral(".%1.XXXXXX").arg(fileName);
+// digits mkostemp puts in place of XXXXXX. A name too long for that is shortened, at the start of
+// a character, so that the temporary's own name still fits.
+QByteArray TemporaryName(const QByteArray& fileName) {
+  qsizetype keep = std::min(fileName.size(), kMaxNameBytes - 8);
+  while (keep > 0 && keep < fileName.size() && (fileName[keep] & 0xC0) == 0x80) --keep;
+  return '.' + fileName.left(keep) + ".XXXXXX";
 }
 
-bool IsTemporaryOf(const QString& name, const QString& fileName) {
-  const QString prefix = TemporaryName(fileName).chopped(6);
+bool IsTemporaryOf(const QByteArray& name, const QByteArray& fileName) {
+  const QByteArray prefix = TemporaryName(fileName).chopped(6);
   if (name.size() != prefix.size() + 6 || !name.startsWith(prefix)) return false;
-  for (const QChar c : name.sliced(prefix.size()))
-    if (!(c.isDigit() || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+  for (const char c : name.sliced(prefix.size()))
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
   return true;
 }
 
+// A path split into its folder and its own name, as bytes.
+struct SplitPath {
+  QByteArray folder;
+  QByteArray name;
+};
+
+SplitPath Split(const QByteArray& file) {
+  const qsizetype slash = file.lastIndexOf('/');
+  if (slash < 0) return {".", file};
+  return {slash == 0 ? QByteArray("/") : file.left(slash), file.mid(slash + 1)};
+}
+
+// Makes a temporary beside the file; its descriptor, or -1 with the reason in why.
+int MakeTemporary(const QByteArray& file, QByteArray& temporary, QString& why) {
+  const SplitPath parts = Split(file);
+  temporary = parts.folder + '/' + TemporaryName(parts.name);
+  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) why = SystemError(errno);
+  return fd;
+}
+
 bool Save(const QString& target, const QByteArray& data, const SaveOptions& options, QString& why) {
-  const QByteArray file = QFile::encodeName(target);
+  const QByteArray file = PathBytes(target);
   mode_t mode = DefaultMode();
   if (!MayReplace(file, mode, why)) return false;
-  QByteArray temporary = QFile::encodeName(
-      QFileInfo(target).absoluteDir().filePath(TemporaryName(QFileInfo(target).fileName())));
-  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) {
-    why = SystemError(errno);
-    return false;
-  }
+  QByteArray temporary;
+  const int fd = MakeTemporary(file, temporary, why);
+  if (fd < 0) return false;
   bool ok = WriteAll(fd, data, why);
   if (ok && fchmod(fd, mode) != 0) {
     why = SystemError(errno);
@@ -132,11 +157,27 @@ bool SaveAtomically(const QString& path, const QByteArray& data, const SaveOptio
   return saved;
 }
 
+bool CanSave(const QString& path, QString* error) {
+  const QByteArray file = PathBytes(path);
+  mode_t mode = 0;
+  QString why;
+  QByteArray temporary;
+  int fd = -1;
+  if (MayReplace(file, mode, why) && (fd = MakeTemporary(file, temporary, why)) >= 0) {
+    close(fd);
+    unlink(temporary.constData());
+    return true;
+  }
+  if (error) *error = why;
+  return false;
+}
+
 void RemoveInterruptedSaves(const QString& path) {
   const QFileInfo target(LinkTarget(path));
   const QDir folder = target.absoluteDir();
+  const QByteArray fileName = QFile::encodeName(target.fileName());
   for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-    if (!IsTemporaryOf(name, target.fileName())) continue;
+    if (!IsTemporaryOf(QFile::encodeName(name), fileName)) continue;
     const QByteArray file = QFile::encodeName(folder.filePath(name));
     struct stat st {};
     // Only a regular file, as a save leaves it; a link of that name is no temporary of ours.

@@ -24,6 +24,11 @@ struct SaveOptions {
 bool SaveAtomically(const QString& path, const QByteArray& data, const SaveOptions& options = {},
                     QString* error = nullptr);
 
+// Whether a save to path could be made now, before anything is worth saving: what stands there
+// may be replaced and a temporary can be made beside it (the folder exists and can be written).
+// The temporary is removed at once. When not, error (when given) says why.
+bool CanSave(const QString& path, QString* error = nullptr);
+
 // Removes the temporaries a save of path (or of the file it links to) left when it was cut short
 // by a kill or a crash. Only for a file no other process is saving meanwhile.
 void RemoveInterruptedSaves(const QString& path);

@@ -14,6 +14,15 @@ namespace mv {
 // otherwise, when it exists. Anything else stays as the text makes it.
 QString ReachablePath(const QByteArray& bytes);
 
+// The bytes that name the file at path: those ReachablePath was given for a path it made through
+// a descriptor, which go on naming the file where the descriptor's own would name another once
+// the file is replaced; path's own otherwise.
+QByteArray PathBytes(const QString& path);
+
+// The path as the player wrote it, for messages: a path ReachablePath made through a descriptor
+// shows the bytes it was given, each one that is not valid UTF-8 as a replacement character.
+QString ShownPath(const QString& path);
+
 // Whether a path of ReachablePath's goes through a descriptor of this process.
 bool IsReachedByDescriptor(const QString& path);
 

@@ -22,9 +22,14 @@ class SingleInstance {
   // When the lock file cannot be used, its folder is locked instead; without even that folder
   // the game still runs.
   bool Acquire();
+  // The lock file exists but cannot be opened (another user's, made by an older copy that kept
+  // it to itself): it may be held this moment, so this copy must not write the settings.
+  bool Unusable() const { return unusable_; }
   // The lock file of a settings file: beside the file it is or links to, in that folder named by
   // its canonical path, which is made when missing.
   static QString LockPathFor(const QString& settingsPath);
+  // The same without making anything.
+  static QString LockPathBeside(const QString& settingsPath);
 
  private:
   // Opens the lock file, replacing whatever stands in its place that is no regular file.
@@ -32,6 +37,7 @@ class SingleInstance {
 
   QString path_;
   int fd_ = -1;
+  bool unusable_ = false;
 };
 
 }  // namespace mv

@@ -1,8 +1,13 @@
 #include "shell/replay/recorder.h"
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRandomGenerator>
 
 #include "shell/files/atomic_save.h"
+#include "shell/files/reachable_path.h"
 #include "shell/start/translations.h"
 
 namespace mv {
@@ -10,20 +15,45 @@ namespace mv {
 Recorder::Recorder(MainWindow& window, QString path)
     : window_(window),
       path_(std::move(path)),
-      recording_(window.game(), QRandomGenerator::global()->generate()) {
+      recording_(window.game(), QRandomGenerator::global()->generate(), window.SymbolsShown()) {
   // The window hands an input over once the game clock stands at the moment it is handled.
   window_.onInput = [this](const ReplayEvent& e) {
     if (recording_.Record(e, window_.platform().Tick())) Save();
   };
   window_.onHold = [this](Sound sound, std::uint32_t ms) { recording_.Hold(sound, ms); };
+  chooseFile = [](const QString& failed) {
+    return QFileDialog::getSaveFileName(
+        nullptr, Message(QT_TRANSLATE_NOOP("Messages", "Save the recording")), failed);
+  };
 }
 
 bool Recorder::Save() {
   QString error;
   ok_ = SaveAtomically(path_, QByteArray::fromStdString(FormatReplay(Recording())), {}, &error);
-  if (!ok_)
-    Complain(Message(QT_TRANSLATE_NOOP("Messages", "cannot write %1: %2")).arg(path_, error));
+  if (!ok_) {
+    error_ =
+        Message(QT_TRANSLATE_NOOP("Messages", "cannot write %1: %2")).arg(ShownPath(path_), error);
+    Complain(error_);
+  }
   return ok_;
+}
+
+void Recorder::OfferToSaveElsewhere() {
+  while (!ok_) {
+    QMessageBox box(
+        QMessageBox::Warning, QApplication::applicationName(),
+        Message(QT_TRANSLATE_NOOP("Messages", "The game could not be recorded: %1.")).arg(error_));
+    QPushButton* elsewhere = box.addButton(
+        Message(QT_TRANSLATE_NOOP("Messages", "Save Elsewhere...")), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Discard);
+    box.setDefaultButton(elsewhere);
+    box.exec();
+    if (box.clickedButton() != elsewhere) return;
+    const QString chosen = chooseFile(path_);
+    if (chosen.isEmpty()) continue;
+    path_ = chosen;
+    Save();
+  }
 }
 
 }  // namespace mv

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "app/recording.h"
 #include "shell/window/main_window.h"
@@ -16,12 +17,19 @@ class Recorder {
   bool Save();
   // False once writing the file has failed.
   bool Ok() const { return ok_; }
+  // After a failed write: says in a box what failed and lets the player save the recording in
+  // another file, as often as it takes, or give it up.
+  void OfferToSaveElsewhere();
+  // Asks the player for the file to save in instead of `failed`; empty when they give up. A file
+  // dialog unless a test puts its own.
+  std::function<QString(const QString& failed)> chooseFile;
 
  private:
   MainWindow& window_;
   QString path_;
   mv::Recording recording_;
   bool ok_ = true;
+  QString error_;
 };
 
 }  // namespace mv

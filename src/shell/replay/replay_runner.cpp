@@ -15,6 +15,7 @@
 #include "app/frame_pacing.h"
 #include "game/scenario.h"
 #include "shell/files/atomic_save.h"
+#include "shell/files/own_settings.h"
 #include "shell/files/settings_file.h"
 #include "shell/input/qt_keys.h"
 #include "shell/side_windows/version_dialog.h"
@@ -55,6 +56,7 @@ ReplayRunner::ReplayRunner(MainWindow& window, Replay replay, QString outDir)
   window_.SetVersionBoxModeless(true);
   PrepareGenerator(window_.game(), schedule_.File());
   ApplyRecordedSettings(window_.game(), schedule_.File());
+  window_.ShowSymbolsForThisRun(schedule_.File().symbols.value_or(false));
   window_.onGameStart = [this] {
     // The scenario belongs to the first game of the file.
     if (scenarioApplied_) return;
@@ -144,6 +146,7 @@ void ReplayRunner::Apply(const ReplayEvent& e) {
       schedule_.Skip(e);
       window_.driver().Poke();
       break;
+    case Kind::Symbols: window_.ShowSymbolsForThisRun(e.on); break;
   }
 }
 
@@ -257,11 +260,18 @@ QString FolderIdentity(const QString& folder) {
 }
 
 // Whether a folder is the one that holds the player's settings, where a replay's settings file
-// would replace them.
-bool HoldsPlayersSettings(const QString& folder, const SettingsPlace& place) {
+// would replace them, or a file the replay writes there is the player's settings file (a link of
+// theirs may lead into it).
+bool HoldsPlayersSettings(const QString& folder, const Replay& replay, const SettingsPlace& place) {
   const QString out = FolderIdentity(folder);
-  return out == FolderIdentity(QFileInfo(place.readPath).absolutePath()) ||
-         out == FolderIdentity(QFileInfo(place.writePath).absolutePath());
+  if (out == FolderIdentity(QFileInfo(place.readPath).absolutePath()) ||
+      out == FolderIdentity(QFileInfo(place.writePath).absolutePath()) ||
+      IsPlayersSettings(QDir(folder).filePath(kIniName), place))
+    return true;
+  return std::any_of(replay.events.begin(), replay.events.end(), [&](const ReplayEvent& e) {
+    return !e.file.empty() &&
+           IsPlayersSettings(QDir(folder).filePath(QString::fromStdString(e.file)), place);
+  });
 }
 
 // Why the replay cannot write what it asks for where it was told, if it cannot: without --out it
@@ -275,7 +285,7 @@ std::optional<QString> OutputProblem(const QString& path, const Replay& replay,
                                      "--out DIR"))
         .arg(path, QString::number(output->line), QString::fromStdString(output->file));
   if (!outDir.isEmpty() &&
-      HoldsPlayersSettings(outDir, LocateSettings(options.appDir, options.configDir)))
+      HoldsPlayersSettings(outDir, replay, LocateSettings(options.appDir, options.configDir)))
     return Message(QT_TRANSLATE_NOOP("Messages",
                                      "--out %1 holds your own settings file: name another folder"))
         .arg(outDir);

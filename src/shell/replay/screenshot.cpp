@@ -3,6 +3,7 @@
 #include <QBuffer>
 
 #include "shell/files/atomic_save.h"
+#include "shell/files/reachable_path.h"
 #include "shell/start/translations.h"
 #include "shell/window/main_window.h"
 
@@ -18,7 +19,8 @@ int SaveStartupPicture(const QString& file) {
   QString error = Message(QT_TRANSLATE_NOOP("Messages", "cannot encode the picture"));
   if (window.ClientPicture().save(&buffer, "PNG") && SaveAtomically(file, png, {}, &error))
     return 0;
-  Complain(Message(QT_TRANSLATE_NOOP("Messages", "cannot write %1: %2")).arg(file, error));
+  Complain(
+      Message(QT_TRANSLATE_NOOP("Messages", "cannot write %1: %2")).arg(ShownPath(file), error));
   return 1;
 }
 

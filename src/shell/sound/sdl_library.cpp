@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "shell/files/file_log.h"
+#include "shell/start/translations.h"
 
 namespace mv {
 
@@ -13,11 +14,20 @@ namespace {
 
 constexpr const char* kSoname = "libSDL2-2.0.so.0";
 
+// The library is loaded once: this is said once.
+void Unavailable() {
+  Complain(Message(QT_TRANSLATE_NOOP("Messages",
+                                     "the sound library %1 cannot be loaded: the game is silent "
+                                     "and gamepads are not read; its timing is unchanged"))
+               .arg(QString::fromLatin1(kSoname)));
+}
+
 std::optional<SdlLibrary> Load() {
   void* handle = dlopen(kSoname, RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     const char* why = dlerror();
     qCInfo(lcFiles, "no %s (%s): no sound and no gamepads", kSoname, why ? why : "not found");
+    Unavailable();
     return std::nullopt;
   }
   SdlLibrary sdl;
@@ -32,7 +42,10 @@ std::optional<SdlLibrary> Load() {
   MV_SDL_FUNCTIONS(MV_SDL_RESOLVE)
 #undef MV_SDL_RESOLVE
   // The library stays loaded for the program's life: SDL's threads may outlive any one user.
-  if (!complete) return std::nullopt;
+  if (!complete) {
+    Unavailable();
+    return std::nullopt;
+  }
   return sdl;
 }
 

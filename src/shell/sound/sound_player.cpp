@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "app/wave_header.h"
 #include "shell/files/file_log.h"
 #include "shell/sound/sdl_library.h"
 #include "shell/start/close_on_signal.h"
@@ -31,10 +32,10 @@ std::string BaseName(Sound sound) {
   return file.substr(file.rfind('\\') + 1);
 }
 
-// Whether a decoded sound is one a game could use.
-bool IsSoundEffect(const SDL_AudioSpec& wav, std::uint32_t lengthMs) {
-  return wav.freq >= SoundPlayer::kMinRate && wav.freq <= SoundPlayer::kMaxRate &&
-         wav.channels >= 1 && wav.channels <= 8 && lengthMs <= SoundPlayer::kMaxLengthMs;
+// Whether a wave file holds a sound a game could use.
+bool IsSoundEffect(const WaveHeader& wave) {
+  return wave.rate >= SoundPlayer::kMinRate && wave.rate <= SoundPlayer::kMaxRate &&
+         wave.channels >= 1 && wave.channels <= 8 && wave.LengthMs() <= SoundPlayer::kMaxLengthMs;
 }
 
 // A regular file (through links) of a size a sound effect can have.
@@ -44,37 +45,12 @@ bool IsPlausibleFile(const fs::path& path) {
          fs::file_size(path, error) <= SoundPlayer::kMaxFileBytes && !error;
 }
 
-std::uint32_t LittleEndian(const unsigned char* bytes, int count) {
-  std::uint32_t value = 0;
-  for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes[i];
-  return value;
-}
-
-// Whether a wave file holds uncompressed samples, integer or floating-point: they decode to at
+// The header of a wave file of uncompressed samples, integer or floating-point: they decode to at
 // most 4/3 of the file's size (24-bit samples widen to 32 bits), where a compressed format would
 // expand several times and take long to decode.
-bool IsUncompressedWave(const fs::path& path) {
+std::optional<WaveHeader> UncompressedWave(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  unsigned char head[12];
-  if (!in.read(reinterpret_cast<char*>(head), 12) || std::memcmp(head, "RIFF", 4) != 0 ||
-      std::memcmp(head + 8, "WAVE", 4) != 0)
-    return false;
-  constexpr int kMostChunksBeforeFormat = 64;
-  for (int chunk = 0; chunk < kMostChunksBeforeFormat && in.read(reinterpret_cast<char*>(head), 8);
-       ++chunk) {
-    const std::uint32_t size = LittleEndian(head + 4, 4);
-    if (std::memcmp(head, "fmt ", 4) != 0) {
-      in.seekg(static_cast<std::streamoff>(size) + (size & 1), std::ios::cur);
-      continue;
-    }
-    // WAVE_FORMAT_EXTENSIBLE names the real format in the first two bytes of its sub-format.
-    unsigned char format[26] = {};
-    in.read(reinterpret_cast<char*>(format), std::min<std::uint32_t>(size, sizeof format));
-    const std::uint32_t tag = LittleEndian(format, 2);
-    const std::uint32_t real = tag == 0xFFFE ? LittleEndian(format + 24, 2) : tag;
-    return in && (real == 1 || real == 3);
-  }
-  return false;
+  return ReadWaveHeader(in);
 }
 
 // The entry of `dir` called `name` in any letter case; empty when there is none.
@@ -106,9 +82,9 @@ void SoundPlayer::DecodeAll() {
   if (!pending_) return;
   const std::vector<std::string> folders = std::move(*pending_);
   pending_.reset();
-  // Decoding is the first thing that needs SDL, and no sound can be heard without it.
+  // Decoding is the first thing that needs SDL, and no sound can be heard without it; the
+  // lengths come from the files themselves, with or without it.
   sdl_ = Sdl();
-  if (sdl_ == nullptr) return;
   for (const std::string& folder : folders) {
     const fs::path waves = FindAnyCase(folder, kWaveFolder);
     std::error_code error;
@@ -120,10 +96,10 @@ void SoundPlayer::DecodeAll() {
         qCInfo(lcFiles, "no sound file %s in %s", BaseName(sound).c_str(), waves.c_str());
       else if (!IsPlausibleFile(path))
         qCInfo(lcFiles, "sound file %s is not a regular file of a sound's size", path.c_str());
-      else if (!IsUncompressedWave(path))
-        qCInfo(lcFiles, "sound file %s is no wave file of uncompressed samples", path.c_str());
+      else if (const auto wave = UncompressedWave(path))
+        Decode(sound, path.string(), *wave);
       else
-        Decode(sound, path.string());
+        qCInfo(lcFiles, "sound file %s is no wave file of uncompressed samples", path.c_str());
     }
     return;
   }
@@ -183,27 +159,29 @@ void SoundPlayer::ReleaseWhenIdle() {
   CloseDevice();
 }
 
-// Sounds are decoded even without a device, so that their lengths are known to a headless run.
-void SoundPlayer::Decode(Sound sound, const std::string& path) {
-  SDL_AudioSpec wav{};
+// Sounds are decoded even without a device, and their lengths known without SDL, so that a
+// headless or silent run keeps the timing of one with sound.
+void SoundPlayer::Decode(Sound sound, const std::string& path, const WaveHeader& wave) {
+  if (!IsSoundEffect(wave)) {
+    qCInfo(lcFiles, "sound file %s is no sound effect (%u Hz, %u channels, %u ms)", path.c_str(),
+           wave.rate, wave.channels, wave.LengthMs());
+    return;
+  }
+  Clip& clip = clips_[sound];
+  // The file's own length, not the converted one's: the resampler's rounding must not make a
+  // game's timing depend on the sound device.
+  clip.lengthMs = wave.LengthMs();
+  if (sdl_ == nullptr) return;
+  SDL_AudioSpec spec{};
   Uint8* data = nullptr;
   Uint32 bytes = 0;
-  if (sdl_->LoadWAV_RW(sdl_->RWFromFile(path.c_str(), "rb"), 1, &wav, &data, &bytes) == nullptr) {
+  if (sdl_->LoadWAV_RW(sdl_->RWFromFile(path.c_str(), "rb"), 1, &spec, &data, &bytes) == nullptr) {
     qCInfo(lcFiles, "sound file %s cannot be decoded: %s", path.c_str(), sdl_->GetError());
     return;
   }
-  Clip clip;
-  clip.format = {wav.freq, wav.format, wav.channels};
-  // The file's own length, not the converted one's: the resampler's rounding must not make a
-  // game's timing depend on the sound device.
-  clip.lengthMs = DurationMs(bytes, clip.format);
-  if (IsSoundEffect(wav, clip.lengthMs)) clip.pcm.assign(data, data + bytes);
+  clip.format = {spec.freq, spec.format, spec.channels};
+  clip.pcm.assign(data, data + bytes);
   sdl_->FreeWAV(data);
-  if (clip.pcm.empty())
-    qCInfo(lcFiles, "sound file %s is no sound effect (%d Hz, %d channels, %u ms)", path.c_str(),
-           wav.freq, wav.channels, clip.lengthMs);
-  else
-    clips_[sound] = std::move(clip);
 }
 
 std::vector<std::uint8_t> SoundPlayer::Convert(const std::uint8_t* data, std::uint32_t bytes,
@@ -232,13 +210,6 @@ std::vector<std::uint8_t> SoundPlayer::Convert(const std::uint8_t* data, std::ui
   if (sdl->AudioStreamFlush(stream) == 0) drain();
   sdl->FreeAudioStream(stream);
   return out;
-}
-
-std::uint32_t SoundPlayer::DurationMs(std::size_t bytes, Format format) {
-  const std::size_t frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
-  if (frameBytes == 0 || format.freq <= 0) return 0;
-  return static_cast<std::uint32_t>(bytes / frameBytes * 1000 /
-                                    static_cast<std::size_t>(format.freq));
 }
 
 void SoundPlayer::Play(Sound sound, SoundMode mode) {

@@ -13,6 +13,7 @@
 namespace mv {
 
 struct SdlLibrary;
+struct WaveHeader;
 
 class SoundPlayer {
  public:
@@ -36,7 +37,8 @@ class SoundPlayer {
   // program to end. A new sound replaces the one playing. Without a device or without the file
   // nothing plays and nothing waits.
   void Play(Sound sound, SoundMode mode);
-  // Length of a decoded sound in milliseconds; 0 when it could not be loaded.
+  // Length of a sound in milliseconds, from its file's header, whether SDL could be loaded or
+  // not; 0 when the file is missing or no sound effect.
   std::uint32_t LengthMs(Sound sound);
   // Whether sounds are heard; opens the device to find out when it is closed.
   bool HasDevice();
@@ -73,11 +75,10 @@ class SoundPlayer {
   bool OpenDevice();
   void CloseDevice();
   // A file that cannot be decoded, or is no sound effect, stays silent; the files log says why.
-  void Decode(Sound sound, const std::string& path);
+  void Decode(Sound sound, const std::string& path, const WaveHeader& wave);
   void WaitUntilPlayed(std::uint32_t lengthMs) const;
   static std::vector<std::uint8_t> Convert(const std::uint8_t* data, std::uint32_t bytes,
                                            Format from, Format to);
-  static std::uint32_t DurationMs(std::size_t bytes, Format format);
 
   int idleReleaseMs_;
   // SDL, once the first sound has needed it.

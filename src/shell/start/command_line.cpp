@@ -4,9 +4,11 @@
 
 #include <QCommandLineParser>
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
+#include "app/text_width.h"
 #include "shell/files/reachable_path.h"
 #include "shell/side_windows/help_text.h"
 #include "shell/start/translations.h"
@@ -78,15 +80,55 @@ QList<QCommandLineOption> WindowSystemOptions() {
   return options;
 }
 
+// The help's lines end before the 80th column, as Qt's own do.
+constexpr int kLineColumns = 79;
+
+// Qt sets each option's description beside a column as wide as the longest option with its value
+// ("-?, -h, --help" at least), and wraps it within 79 columns by its characters.
+int DescriptionColumns(const QList<QCommandLineOption>& options) {
+  qsizetype longest = QStringLiteral("-?, -h, --help").size();
+  for (const QCommandLineOption& o : options) {
+    const QString value = o.valueName();
+    longest =
+        std::max(longest, 2 + o.names().first().size() + (value.isEmpty() ? 0 : value.size() + 3));
+  }
+  return kLineColumns - 3 - static_cast<int>(std::min<qsizetype>(50, longest + 1));
+}
+
+// A description with wide characters (Japanese) would run past the line at Qt's count, which
+// takes each for one column: it is broken here by the columns it takes, into lines Qt keeps.
+QList<QCommandLineOption> FittedToTheColumns(QList<QCommandLineOption> options) {
+  const int columns = DescriptionColumns(options);
+  for (QCommandLineOption& o : options) {
+    const std::string text = o.description().toStdString();
+    if (DisplayWidth(text) != o.description().size())
+      o.setDescription(QString::fromStdString(WrapToWidth(text, columns)));
+  }
+  return options;
+}
+
+// The keys as the help lists them: a table whose captions start after two spaces and the sixteen
+// columns of the keys. A caption too wide for an 80-column terminal (a long one in Japanese) goes
+// on under itself.
+QString FittedKeyList() {
+  constexpr int kCaptionColumn = 2 + 16;
+  QStringList lines = KeyList().chopped(1).split('\n');
+  for (QString& line : lines)
+    if (DisplayWidth(line.toStdString()) > kLineColumns)
+      line =
+          QString::fromStdString(WrapUnderColumn(line.toStdString(), kCaptionColumn, kLineColumns));
+  return lines.join('\n');
+}
+
 void Describe(QCommandLineParser& parser) {
   parser.setApplicationDescription(
       Said(QT_TRANSLATE_NOOP("CommandLine", "A puzzle game of coloured blocks.\n\nKeys:\n")) +
-      KeyList().chopped(1));
+      FittedKeyList());
   // -platform and its kin are written with one dash.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addHelpOption();
   parser.addVersionOption();
-  parser.addOptions(ProgramOptions());
+  parser.addOptions(FittedToTheColumns(ProgramOptions()));
   parser.addOptions(WindowSystemOptions());
 }
 

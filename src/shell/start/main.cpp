@@ -14,6 +14,7 @@
 #include "shell/start/deferred_icon_style.h"
 #include "shell/start/font_warmup.h"
 #include "shell/start/game_application.h"
+#include "shell/start/output_check.h"
 #include "shell/start/toolkit_setup.h"
 #include "shell/start/translations.h"
 #include "shell/start/window_system.h"
@@ -41,6 +42,8 @@ int main(int argc, char* argv[]) {
   // Ties the window to its menu entry, for the desktop's start-up feedback and task bar.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.morvandelsik.Morvandelsik"));
   const mv::RunStats stats;  // figures for the benchmarks, only when asked for
+  const mv::ShellOptions program = mv::ShellOptions::ForProgram();
+  if (const auto refused = mv::RefusedOutput(line, program)) return mv::Give(*refused);
   if (!line.screenshot.empty())
     return mv::SaveStartupPicture(QString::fromStdString(line.screenshot));
   // A replay is watched, not played: it may run beside a game.
@@ -50,12 +53,15 @@ int main(int argc, char* argv[]) {
 
   // A second copy that would write the same settings file ends at once: no window, no file
   // touched.
-  const mv::ShellOptions options = mv::ShellOptions::ForProgram();
+  mv::ShellOptions options = program;
   const QString settings = mv::LocateSettings(options.appDir, options.configDir).writePath;
   mv::SingleInstance instance(mv::SingleInstance::LockPathFor(settings));
   if (!instance.Acquire()) return 0;
-  // This copy alone saves the file now: what a save cut short by a kill left beside it goes.
-  mv::RemoveInterruptedSaves(settings);
+  // A lock that cannot be taken may be held by another copy this moment: this one saves nothing.
+  if (instance.Unusable())
+    options.settingsOut = QString();
+  else  // This copy alone saves the file now: what a save cut short by a kill left beside it goes.
+    mv::RemoveInterruptedSaves(settings);
 
   mv::MainWindow window(options);
   std::unique_ptr<mv::Recorder> recorder;
@@ -66,6 +72,9 @@ int main(int argc, char* argv[]) {
   window.show();
   window.ShowHelpAfterFirstFrame();
   const int status = QApplication::exec();
+  // A game played is not lost to a recording that could not be written: the player may keep it
+  // elsewhere, unless a signal asked the program to end.
+  if (recorder && !recorder->Ok() && !mv::CloseRequested()) recorder->OfferToSaveElsewhere();
   // A file that could not be written leaves the old one whole, and the run says so by its status.
   return (recorder && !recorder->Ok()) || !window.SettingsSaved() ? mv::kStatusFailed : status;
 }

@@ -4,6 +4,9 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <cstdio>
+#include <cstdlib>
+
+#include "app/message_language.h"
 
 namespace mv {
 
@@ -19,10 +22,17 @@ void Install(const QLocale& locale, const QString& name, const QString& folder) 
 
 }  // namespace
 
+QLocale MessagesLocale() {
+  return AsksForUntranslatedTexts(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                                  std::getenv("LANG"))
+             ? QLocale::c()
+             : QLocale::system();
+}
+
 QString Translated(const char* context, const char* text) {
   if (QCoreApplication::instance()) return QCoreApplication::translate(context, text);
   static QTranslator early;
-  static const bool loaded = early.load(QLocale::system(), QStringLiteral("morvandelsik"),
+  static const bool loaded = early.load(MessagesLocale(), QStringLiteral("morvandelsik"),
                                         QStringLiteral("_"), QStringLiteral(":/i18n"));
   const QString found = loaded ? early.translate(context, text) : QString();
   return found.isEmpty() ? QString::fromUtf8(text) : found;
@@ -37,6 +47,8 @@ void Complain(const QString& message) {
 }
 
 void InstallTranslations(const QLocale& locale) {
+  // The C locale is the untranslated texts, whatever LANGUAGE lists.
+  if (locale.language() == QLocale::C) return;
   Install(locale, QStringLiteral("morvandelsik"), QStringLiteral(":/i18n"));
   Install(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }

@@ -6,9 +6,14 @@
 
 namespace mv {
 
+// The locale the texts follow: the system's, or the C locale (the untranslated texts) when the
+// environment asks for it as gettext reads it, whatever LANGUAGE says.
+QLocale MessagesLocale();
+
 // Installs on the application the program's own translation for `locale`, and Qt's for its
-// standard buttons where it is installed. Without one the texts stay English.
-void InstallTranslations(const QLocale& locale = QLocale::system());
+// standard buttons where it is installed. Without one, and for the C locale, the texts stay
+// English.
+void InstallTranslations(const QLocale& locale = MessagesLocale());
 
 // `text` of `context` in the desktop's language, before the application object exists too: the
 // command line is answered without one.

@@ -112,7 +112,7 @@ void MainWindow::Load(const ShellOptions& options) {
   if (WindowSystemKnowsPlaces(QGuiApplication::platformName()))
     if (const auto at = ReadPosition(stored)) savedPosition_ = QPoint(at->x, at->y);
   options_ = ReadOptions(stored);
-  symbols_.Show(game_, options_.colourSymbols.value_or(false));
+  ShowSymbolsForThisRun(options_.colourSymbols.value_or(false));
   // Reads the colour depth through the platform and leaves the game idle.
   game_.Load();
 
@@ -177,6 +177,10 @@ void MainWindow::SetScale(int scale) {
 void MainWindow::ScaleForThisRun(int scale) {
   FitScale(scale);
   NoteFit(scale);
+}
+
+void MainWindow::ShowSymbolsForThisRun(bool on) {
+  symbols_.Show(game_, on);
 }
 
 void MainWindow::ChooseScale(int scale) {
@@ -379,7 +383,12 @@ void MainWindow::ShowPreferences() {
             &MainWindow::SetHelpAtStart);
     connect(preferences_, &PreferencesWindow::SymbolsChanged, this, [this](bool on) {
       options_.colourSymbols = on;
-      symbols_.Show(game_, on);
+      driver_.BeforeEvent();
+      ReplayEvent e = Input(ReplayEvent::Kind::Symbols);
+      e.on = on;
+      Notify(e);
+      ShowSymbolsForThisRun(on);
+      driver_.Poke();
     });
   }
   preferences_->ShowBesideGame();

@@ -55,6 +55,11 @@ class MainWindow : public QMainWindow, private QtPlatform::Listener {
   void SetScale(int scale);
   // The same for this run only, as for watching a replay larger: nothing is remembered.
   void ScaleForThisRun(int scale);
+  // Whether the symbols are on the block colours.
+  bool SymbolsShown() const { return symbols_.On(); }
+  // Puts the symbols on the block colours or takes them off for this run only, as a replay
+  // decides: the player's own choice stays as it is in the settings.
+  void ShowSymbolsForThisRun(bool on);
   // Runs a menu command as a click on the item does; a disabled item does nothing.
   void Command(MenuItem item);
   // A panel's mouse event, as the client area reports it.
