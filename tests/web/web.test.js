@@ -8,11 +8,11 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { launch, openPage } from "./browser.js";
 import { Desktop } from "./desktop.js";
+import { PAUSED, PLAYING, WAIT, chord, clickItem, phase, state, waitForPhase } from "./page_steps.js";
 import { serve } from "./server.js";
 
 const ROOT = new URL("../..", import.meta.url).pathname;
 const REPLAYS = join(ROOT, "tests/replays");
-const WAIT = { timeout: 300000, polling: 50 };
 
 let site;
 let chromium;
@@ -30,23 +30,6 @@ after(async () => {
   desktop?.remove();
 });
 
-// A key pressed with a modifier held, as Alt+G or Control+N.
-async function chord(page, modifier, key) {
-  await page.keyboard.down(modifier);
-  await page.keyboard.press(key);
-  await page.keyboard.up(modifier);
-}
-const waitForPhase = (page, phase) =>
-  page.waitForFunction((p) => window.morvandelsik.engine.phase() === p, WAIT, phase);
-// An item of the first (game) or second (options) menu, by the mouse.
-async function clickItem(page, menu, item) {
-  await page.click(`#menubar .menu:nth-child(${menu}) > button`);
-  await page.click(`li[data-item='${item}']`);
-}
-const state = (page) => page.evaluate(() => JSON.parse(window.morvandelsik.engine.dump()));
-const phase = (page) => page.evaluate(() => window.morvandelsik.engine.phase());
-const PLAYING = 1;
-const ENDED = 4;
 
 // The visible canvas read back a game pixel at a time: its size in device pixels per game pixel,
 // the RGBA of each game pixel, and whether every block of device pixels is one colour.
@@ -176,6 +159,29 @@ describe("playing", () => {
     assert.equal(await throws(page), before);
     await playsBackOnDesktop(page, "touch.replay");
     assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test("a page out of sight pauses its game as P does, says so on return, and plays back alike", async () => {
+    const { page, problems } = await openPage(chromium.browser, site);
+    await chord(page, "Control", "KeyN");
+    await waitForPhase(page, PLAYING);
+    const other = await page.browserContext().newPage();
+    await other.bringToFront();
+    await waitForPhase(page, PAUSED);
+    const unseen = (await state(page)).tick;
+    // No timer runs while it stands out of sight: no auto-throw fills the well.
+    assert.equal(await page.evaluate(() => window.morvandelsik.timerPending()), false);
+    assert.match(await page.evaluate(() => window.morvandelsik.engine.recording()), /^@\d+ menu PAUSEG$/m);
+    await page.bringToFront();
+    await page.waitForFunction(() => /paused while this page was out of sight/.test(
+      document.getElementById("notice").textContent), WAIT);
+    assert.equal((await state(page)).tick, unseen);
+    await page.keyboard.press("KeyP");
+    await waitForPhase(page, PLAYING);
+    await playsBackOnDesktop(page, "unseen.replay");
+    assert.deepEqual(problems, []);
+    await other.close();
     await page.close();
   });
 

@@ -2,9 +2,10 @@
 // player's keys, clicks, touches and menu commands.
 import { VERSION } from "./build_info.js";
 import { loadArtwork } from "./artwork.js";
-import { loadEngine, MenuItem } from "./engine.js";
+import { loadEngine, MenuItem, Phase } from "./engine.js";
 import { shortcutOf, virtualKey } from "./keyboard.js";
 import { Menus } from "./menus.js";
+import { keepOffline } from "./offline.js";
 import { Parts } from "./parts.js";
 import { Pointer } from "./pointer.js";
 import { Screen } from "./screen.js";
@@ -14,10 +15,19 @@ import { Storage } from "./storage.js";
 
 const $ = (id) => document.getElementById(id);
 const notice = $("notice");
-const say = (text) => {
-  notice.textContent = text;
+
+// A line for the player over the game, with the button of what it offers, or one that puts it away.
+function say(text, offer = { label: "OK", run: () => {} }) {
+  const button = document.createElement("button");
+  button.type = "button";
+  button.textContent = offer.label;
+  button.addEventListener("click", () => {
+    notice.hidden = true;
+    offer.run();
+  });
+  notice.replaceChildren(text, " ", button);
   notice.hidden = false;
-};
+}
 
 const sounds = new Sounds();
 const storage = new Storage(say);
@@ -27,6 +37,8 @@ let menus = null;
 let parts = null;
 let timer = 0;
 let watching = null;
+// Whether this page holds the game of the browser: only then does it write the settings.
+let holding = false;
 
 // The one timer of the page: it sleeps until the next moment the game has something due, and
 // not at all when nothing is.
@@ -126,9 +138,28 @@ function runShortcut(name) {
   run[name]();
 }
 
-// The settings text as it stands, with the game's values put in.
+// The settings text as it stands now, with the game's values put in: what another page wrote
+// meanwhile stays. Only the page that holds the game writes: one that lost it to another page
+// holds older values.
 function keepSettings() {
-  if (!watching) storage.write(engine.settingsNow(storage.peek()));
+  if (watching || !holding) return;
+  const kept = storage.peek();
+  if (kept !== null) storage.write(engine.settingsNow(kept));
+}
+
+// A page out of sight pauses its game as the player's P would, so that a recording holds the
+// pause as the player's; the player learns why once back.
+let pausedUnseen = false;
+function pauseUnseen() {
+  if (watching || !holding || engine.phase() !== Phase.Playing) return;
+  command(MenuItem.PAUSEG);
+  pausedUnseen = engine.phase() === Phase.Paused;
+}
+
+function sayWhyPaused() {
+  if (!pausedUnseen) return;
+  pausedUnseen = false;
+  say("The game was paused while this page was out of sight. P goes on with it.");
 }
 
 // The game asked to be closed: its settings are kept, and the page offers a new start.
@@ -143,19 +174,16 @@ function closed() {
 
 // Another page of this browser plays: this one starts only when the player asks.
 function askToTakeOver(takeOver) {
-  say("Morvandelsik is already open in another tab or window of this browser.");
-  const button = document.createElement("button");
-  button.type = "button";
-  button.textContent = "Play here instead";
-  button.addEventListener("click", () => {
-    notice.hidden = true;
-    takeOver();
-  });
-  notice.append(" ", button);
+  say("Morvandelsik is already open in another tab or window of this browser.",
+    { label: "Play here instead", run: takeOver });
+}
+
+// A new build of the site is kept whole beside this one.
+function offerNewBuild(load) {
+  say("A new version of Morvandelsik is ready.", { label: "Load it", run: load });
 }
 
 // Starts a game once this page holds the game of the browser.
-let holding = false;
 async function play() {
   if (!holding) {
     await holdTheGame(askToTakeOver, () => {
@@ -184,7 +212,12 @@ function listen() {
   window.addEventListener("blur", () => !watching && plan(engine.releaseKeys()));
   // A page that goes away keeps the settings, as closing the window does.
   document.addEventListener("visibilitychange", () => {
-    if (document.visibilityState === "hidden") keepSettings();
+    if (document.visibilityState === "visible") {
+      sayWhyPaused();
+      return;
+    }
+    keepSettings();
+    pauseUnseen();
   });
   window.addEventListener("pagehide", () => keepSettings());
   window.addEventListener("resize", fit);
@@ -224,11 +257,11 @@ async function main() {
   fit();
   $("client").focus();
   // Once loaded, the page plays without a network too.
-  navigator.serviceWorker?.register("sw.js").catch(() => {});
+  keepOffline(offerNewBuild).catch(() => {});
   // The sounds come only with a player's action, long after the first frame: they load after it.
   await sounds.load(engine);
   // What the tests and the benchmark ask of the page.
-  window.morvandelsik = { engine, ready: true, watch, plan, timerPending: () => timer !== 0 };
+  window.morvandelsik = { engine, ready: true, version: VERSION, watch, plan, timerPending: () => timer !== 0 };
 }
 
 // Plays a replay in place of the player's game: on the virtual clock at once, or in real time.
