@@ -6,18 +6,20 @@ import { loadEngine, MenuItem, Phase } from "./engine.js";
 import { shortcutOf, virtualKey } from "./keyboard.js";
 import { Menus } from "./menus.js";
 import { keepOffline } from "./offline.js";
+import { GameParts } from "./game_parts.js";
 import { Parts } from "./parts.js";
 import { Pointer } from "./pointer.js";
 import { Screen } from "./screen.js";
 import { holdTheGame } from "./single_game.js";
 import { Sounds } from "./sounds.js";
 import { Storage } from "./storage.js";
+import { text, translatePage } from "./texts.js";
 
 const $ = (id) => document.getElementById(id);
 const notice = $("notice");
 
 // A line for the player over the game, with the button of what it offers, or one that puts it away.
-function say(text, offer = { label: "OK", run: () => {} }) {
+function say(words, offer = { label: text("ok"), run: () => {} }) {
   const button = document.createElement("button");
   button.type = "button";
   button.textContent = offer.label;
@@ -25,7 +27,7 @@ function say(text, offer = { label: "OK", run: () => {} }) {
     notice.hidden = true;
     offer.run();
   });
-  notice.replaceChildren(text, " ", button);
+  notice.replaceChildren(words, " ", button);
   notice.hidden = false;
 }
 
@@ -35,6 +37,9 @@ let engine = null;
 let screen = null;
 let menus = null;
 let parts = null;
+let gameParts = null;
+// The player's choice of the help at start, once made on this page.
+let helpChoice = null;
 let timer = 0;
 let watching = null;
 // Whether this page holds the game of the browser: only then does it write the settings.
@@ -46,6 +51,7 @@ function plan(wait) {
   clearTimeout(timer);
   timer = wait >= 0 ? setTimeout(wake, wait) : 0;
   draw();
+  gameParts?.update();
 }
 
 function wake() {
@@ -68,9 +74,18 @@ function draw() {
   if (performance.getEntriesByName("first-frame").length === 0) performance.mark("first-frame");
 }
 
+// The picture as large as the viewport holds beside the bars around it. The bars' sizes may
+// follow the picture's (a bar beside a small picture makes the window taller): the picture is
+// fitted again until it keeps its size.
 function fit() {
-  const bar = $("menubar").offsetHeight + $("touchbar").offsetHeight;
-  screen.fit(window.innerWidth, Math.max(window.innerHeight - bar, 1));
+  for (let pass = 0; pass < 3; ++pass) {
+    const picture = $("client").getBoundingClientRect();
+    const frame = $("window").getBoundingClientRect();
+    const width = window.innerWidth - (frame.width - picture.width);
+    const height = window.innerHeight - (frame.height - picture.height);
+    if (!screen.fit(Math.max(width, 1), Math.max(height, 1))) break;
+  }
+  parts?.place();
 }
 
 function syncMenus() {
@@ -144,22 +159,37 @@ function runShortcut(name) {
 function keepSettings() {
   if (watching || !holding) return;
   const kept = storage.peek();
-  if (kept !== null) storage.write(engine.settingsNow(kept));
+  if (kept === null) return;
+  const settings = engine.settingsNow(kept);
+  storage.write(helpChoice === null ? settings : engine.withHelpAtStart(settings, helpChoice));
 }
 
-// A page out of sight pauses its game as the player's P would, so that a recording holds the
-// pause as the player's; the player learns why once back.
-let pausedUnseen = false;
-function pauseUnseen() {
-  if (watching || !holding || engine.phase() !== Phase.Playing) return;
+// Pauses a running game as the player's P would, so that a recording holds the pause as the
+// player's; true when it did.
+function pauseForPlayer() {
+  if (watching || !holding || engine.phase() !== Phase.Playing) return false;
   command(MenuItem.PAUSEG);
-  pausedUnseen = engine.phase() === Phase.Paused;
+  return engine.phase() === Phase.Paused;
 }
 
+// A page out of sight pauses its game; the player learns why once back.
+let pausedUnseen = false;
 function sayWhyPaused() {
   if (!pausedUnseen) return;
   pausedUnseen = false;
-  say("The game was paused while this page was out of sight. P goes on with it.");
+  say(text("pausedUnseen"));
+}
+
+// A part over the game pauses it while it covers it; the game goes on when it goes, unless the
+// player went on or paused it meanwhile.
+let pausedCovered = false;
+function cover(covered) {
+  if (covered) {
+    pausedCovered = pauseForPlayer();
+    return;
+  }
+  if (pausedCovered && engine.phase() === Phase.Paused) command(MenuItem.PAUSEG);
+  pausedCovered = false;
 }
 
 // The game asked to be closed: its settings are kept, and the page offers a new start.
@@ -174,13 +204,12 @@ function closed() {
 
 // Another page of this browser plays: this one starts only when the player asks.
 function askToTakeOver(takeOver) {
-  say("Morvandelsik is already open in another tab or window of this browser.",
-    { label: "Play here instead", run: takeOver });
+  say(text("alreadyOpen"), { label: text("takeOver"), run: takeOver });
 }
 
 // A new build of the site is kept whole beside this one.
 function offerNewBuild(load) {
-  say("A new version of Morvandelsik is ready.", { label: "Load it", run: load });
+  say(text("newBuild"), { label: text("loadIt"), run: load });
 }
 
 // Starts a game once this page holds the game of the browser.
@@ -217,7 +246,7 @@ function listen() {
       return;
     }
     keepSettings();
-    pauseUnseen();
+    pausedUnseen = pauseForPlayer() || pausedUnseen;
   });
   window.addEventListener("pagehide", () => keepSettings());
   window.addEventListener("resize", fit);
@@ -250,12 +279,14 @@ async function main() {
   screen = new Screen($("client"), engine.width(), engine.height());
   menus = new Menus($("menubar"), command);
   menus.onClose = () => $("client").focus();
-  parts = new Parts(engine, watch);
+  parts = new Parts(engine, watch, cover);
+  gameParts = new GameParts($("game-parts"), engine, (part) => !watching && plan(engine.clickPart(part)));
   new Pointer($("client"), screen, engine, plan, $("tip"));
   listen();
   await play();
   fit();
   $("client").focus();
+  greet();
   // Once loaded, the page plays without a network too.
   keepOffline(offerNewBuild).catch(() => {});
   // The sounds come only with a player's action, long after the first frame: they load after it.
@@ -281,7 +312,19 @@ function watch(text, realTime) {
   return "";
 }
 
+// A new player is greeted with the help, and every player until "Show at start" is cleared.
+function greet() {
+  const atStart = $("help-at-start");
+  atStart.checked = engine.helpAtStart(storage.peek() ?? "");
+  atStart.addEventListener("change", () => {
+    helpChoice = atStart.checked;
+    keepSettings();
+  });
+  if (atStart.checked) parts.show("help");
+}
+
+translatePage();
 main().catch((error) => {
-  say(`Morvandelsik could not start: ${error.message}`);
+  say(`${text("cannotStart")}${error.message}`);
   throw error;
 });

@@ -19,10 +19,11 @@ export class Screen {
     return Math.max(1, Math.floor(fit + 1e-6));
   }
 
+  // False when the picture keeps its size.
   fit(roomWidth, roomHeight) {
     const ratio = window.devicePixelRatio || 1;
     const factor = Screen.Factor(this.width, this.height, roomWidth, roomHeight, ratio);
-    if (factor === this.factor && this.ratio === ratio) return;
+    if (factor === this.factor && this.ratio === ratio) return false;
     this.factor = factor;
     this.ratio = ratio;
     this.canvas.width = this.width * factor;
@@ -31,6 +32,7 @@ export class Screen {
     this.canvas.style.height = `${(this.height * factor) / ratio}px`;
     this.context.imageSmoothingEnabled = false;
     this.show(0, 0, this.width, this.height);
+    return true;
   }
 
   // Puts a refreshed rectangle of the game's picture on the screen.
