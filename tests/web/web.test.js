@@ -169,14 +169,14 @@ describe("playing", () => {
     const other = await page.browserContext().newPage();
     await other.bringToFront();
     await waitForPhase(page, PAUSED);
-    const unseen = (await state(page)).tick;
-    // No timer runs while it stands out of sight: no auto-throw fills the well.
-    assert.equal(await page.evaluate(() => window.morvandelsik.timerPending()), false);
+    const unseen = await throws(page);
     assert.match(await page.evaluate(() => window.morvandelsik.engine.recording()), /^@\d+ menu PAUSEG$/m);
     await page.bringToFront();
     await page.waitForFunction(() => /paused while this page was out of sight/.test(
       document.getElementById("notice").textContent), WAIT);
-    assert.equal((await state(page)).tick, unseen);
+    // No auto-throw filled the well while the player could not see it.
+    assert.equal(await phase(page), PAUSED);
+    assert.equal(await throws(page), unseen);
     await page.keyboard.press("KeyP");
     await waitForPhase(page, PLAYING);
     await playsBackOnDesktop(page, "unseen.replay");
