@@ -7,6 +7,7 @@ import { readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { launch, openPage } from "./browser.js";
+import { PNG } from "pngjs";
 import { Desktop } from "./desktop.js";
 import { PAUSED, PLAYING, WAIT, chord, clickItem, phase, state, waitForPhase } from "./page_steps.js";
 import { serve } from "./server.js";
@@ -31,26 +32,32 @@ after(async () => {
 });
 
 
-// The visible canvas read back a game pixel at a time: its size in device pixels per game pixel,
-// the RGBA of each game pixel, and whether every block of device pixels is one colour.
-function readCanvas(page) {
-  return page.evaluate(() => {
-    const canvas = document.getElementById("client");
-    const w = 161;
-    const h = 331;
-    const f = canvas.width / w;
-    const all = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
-    const rgba = [];
-    let crisp = true;
-    for (let y = 0; y < h; ++y)
-      for (let x = 0; x < w; ++x) {
-        const at = ((y * f) * canvas.width + x * f) * 4;
-        rgba.push(all[at], all[at + 1], all[at + 2], all[at + 3]);
-        const last = (((y + 1) * f - 1) * canvas.width + (x + 1) * f - 1) * 4;
-        for (let i = 0; i < 4; ++i) crisp &&= all[last + i] === all[at + i];
-      }
-    return { factor: f, height: canvas.height / h, rgba, crisp, cssWidth: canvas.getBoundingClientRect().width };
+// The picture as the screen shows it, read back from a screenshot a game pixel at a time: its size
+// in device pixels per game pixel, the RGBA of each game pixel, and whether every block of device
+// pixels is one colour.
+async function readCanvas(page) {
+  const box = await page.$eval("#client", (c) => {
+    const r = c.getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height, ratio: devicePixelRatio };
   });
+  const shot = PNG.sync.read(await page.screenshot({ type: "png" }));
+  const w = 161;
+  const h = 331;
+  const f = Math.round((box.width * box.ratio) / w);
+  const left = Math.round(box.left * box.ratio);
+  const top = Math.round(box.top * box.ratio);
+  const at = (x, y) => ((top + y) * shot.width + left + x) * 4;
+  const rgba = [];
+  let crisp = true;
+  for (let y = 0; y < h; ++y)
+    for (let x = 0; x < w; ++x) {
+      const first = at(x * f, y * f);
+      rgba.push(...shot.data.subarray(first, first + 4));
+      for (let dy = 0; dy < f && crisp; ++dy)
+        for (let dx = 0; dx < f; ++dx)
+          for (let i = 0; i < 4; ++i) crisp &&= shot.data[at(x * f + dx, y * f + dy) + i] === shot.data[first + i];
+    }
+  return { factor: f, height: Math.round((box.height * box.ratio) / h), rgba, crisp, cssWidth: box.width };
 }
 
 describe("the picture", () => {
