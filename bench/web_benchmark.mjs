@@ -179,7 +179,7 @@ async function desktopRun(text) {
   cpSync(PROGRAM, join(dir, "morvandelsik"));
   cpSync(join(ROOT, "assets/WAVE"), join(dir, "WAVE"), { recursive: true });
   writeFileSync(join(dir, "game.replay"), text);
-  const child = spawn(join(dir, "morvandelsik"), ["--play", "game.replay"], {
+  const child = spawn(join(dir, "morvandelsik"), ["--play", "game.replay", "--out", dir], {
     cwd: dir, stdio: "ignore",
     env: { ...process.env, QT_QPA_PLATFORM: "offscreen", SDL_AUDIODRIVER: "dummy" },
   });

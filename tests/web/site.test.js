@@ -58,6 +58,7 @@ describe("tabs of one browser", () => {
     await second.evaluate((key, text) => localStorage.setItem(key, text), SETTINGS, best);
     await second.click("#notice button");
     await ready(second);
+    await closeGreeting(second);
     await first.waitForFunction(() => !document.getElementById("closed").hidden, WAIT);
     await clickItem(second, 2, 4);
     const written = await kept(second);

@@ -186,6 +186,7 @@ describe("playing", () => {
     assert.equal(await throws(page), unseen);
     await page.keyboard.press("KeyP");
     await waitForPhase(page, PLAYING);
+    assert.ok(await page.$eval("#notice", (n) => n.hidden), "said no more once the game goes on");
     await playsBackOnDesktop(page, "unseen.replay");
     assert.deepEqual(problems, []);
     await other.close();

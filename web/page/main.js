@@ -29,6 +29,7 @@ function say(words, offer = { label: text("ok"), run: () => {} }) {
   });
   notice.replaceChildren(words, " ", button);
   notice.hidden = false;
+  delete notice.dataset.about;
 }
 
 const sounds = new Sounds();
@@ -51,7 +52,6 @@ function plan(wait) {
   clearTimeout(timer);
   timer = wait >= 0 ? setTimeout(wake, wait) : 0;
   draw();
-  gameParts?.update();
 }
 
 function wake() {
@@ -70,6 +70,8 @@ function draw() {
   const frame = engine.frame();
   if (!frame) return;
   screen.put(frame);
+  // Whatever a screen reader is told of changes with the picture.
+  gameParts?.update();
   // The moment the page first shows the game, for the benchmark.
   if (performance.getEntriesByName("first-frame").length === 0) performance.mark("first-frame");
 }
@@ -100,6 +102,8 @@ function command(item) {
   if (watching || $("version").open) return;
   plan(engine.menu(item));
   syncMenus();
+  // Why the game stood paused is said no more once it goes on.
+  if (notice.dataset.about === "pause" && engine.phase() === Phase.Playing) notice.hidden = true;
   if (item === MenuItem.SE) keepSettings();
   if (engine.versionOpen()) openVersion();
 }
@@ -178,6 +182,7 @@ function sayWhyPaused() {
   if (!pausedUnseen) return;
   pausedUnseen = false;
   say(text("pausedUnseen"));
+  notice.dataset.about = "pause";
 }
 
 // A part over the game pauses it while it covers it; the game goes on when it goes, unless the

@@ -38,7 +38,10 @@ export class Parts {
     if (name === "best") this.fillBest();
     part.hidden = false;
     this.place();
-    part.querySelector(".close").focus();
+    // Read from its top: the part itself takes the focus, and Escape or its Close button put it away.
+    part.tabIndex = -1;
+    part.scrollTop = 0;
+    part.focus({ preventScroll: true });
   }
 
   hide(part) {
@@ -50,13 +53,14 @@ export class Parts {
   // The open parts beside the game where the window leaves them room, else over it.
   place() {
     const open = [...document.querySelectorAll(".part:not([hidden])")];
-    const game = $("window").getBoundingClientRect();
-    const room = window.innerWidth - game.right - 2 * MARGIN;
+    // Right of the game and of the links under it, the wider of them.
+    const right = Math.max(...["window", "links"].map((id) => $(id).getBoundingClientRect().right));
+    const room = window.innerWidth - right - 2 * MARGIN;
     const beside = room >= MIN_WIDTH;
     for (const part of open) {
       part.classList.toggle("beside", beside);
       part.classList.toggle("over", !beside);
-      part.style.left = beside ? `${game.right + MARGIN}px` : "";
+      part.style.left = beside ? `${right + MARGIN}px` : "";
       part.style.width = beside ? `${Math.min(room, MAX_WIDTH)}px` : "";
     }
     const covered = !beside && open.length > 0;
