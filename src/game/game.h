@@ -11,6 +11,7 @@
 
 #include "game/cells.h"
 #include "game/names.h"
+#include "game/phase.h"
 #include "game/platform.h"
 #include "view/surface.h"
 
@@ -27,12 +28,6 @@ struct Popup {
 
 constexpr i32 kScoreCap = 99999999;
 
-// Where the life of a game stands, as the window's menus and buttons see it. Idle is before the
-// first game, Ended after one (the end banner blinks); Ending is the animation in between.
-enum class GamePhase { Idle, Playing, Paused, Ending, Ended };
-constexpr bool BetweenGames(GamePhase p) {
-  return p == GamePhase::Idle || p == GamePhase::Ended;
-}
 constexpr int kSlots = slot::kCount;
 constexpr int kMaxPopups = 300;
 // How many cells must follow a run's first cell: lines of four in normal play, of three in the
