@@ -21,6 +21,7 @@
 #include "app/front_end.h"
 #include "app/key_table.h"
 #include "app/profile_file.h"
+#include "app/recording.h"
 #include "game/phase.h"
 #include "game/replay_file.h"
 #include "game/state_dump.h"
@@ -29,7 +30,6 @@ namespace mv {
 
 class Game;
 class Surface;
-class Recording;
 class ReplaySchedule;
 
 // Takes the game's clock and its sounds over from the front end: a test that moves time itself.
@@ -59,6 +59,8 @@ struct GameView {
   GamePhase phase = GamePhase::Idle;
   std::int32_t score = 0;
   std::int32_t best = 0;
+  // The best score as its panel shows it, without the padding it is stored with.
+  std::string bestText;
   std::int32_t powerLevel = 0;
   std::int32_t powerPeak = 0;
   // The block in flight or about to be thrown, then the next two; cell codes.
@@ -143,21 +145,27 @@ class Session : private Platform {
   // The client picture, 161 x 331, and its panels as the rules number them.
   const Surface& ClientPicture() const;
   const Surface& Panel(int panel) const;
+  // The well as the player sees it (its layer of the view), where a touch finds its column.
+  const Surface& WellView() const;
   // The sprites and the window's background, which the front end fills from its artwork before
   // the first picture; the colour symbols drawn on the blocks.
   Surface& Sprite(int n);
   Surface& Background();
   void ShowColourSymbols(bool on);
-  // The state as a replay's dump writes it, with the sounds logged while recording or watching.
-  std::string Dump();
+  // The state as a replay's dump writes it, with the sounds logged while recording or watching
+  // unless left out.
+  std::string Dump(bool withSounds = true);
 
   // ---- Recordings -----------------------------------------------------------------------------
-  // Records the games from now on, with the blocks fixed to `seed`; before the first game.
-  void Record(std::uint32_t seed);
+  // Records the games from now on, with the blocks fixed to `seed`; before the first game. The
+  // bounds are a replay file's unless a test asks for smaller ones.
+  void Record(std::uint32_t seed, RecordingBounds bounds = {});
   // The recording so far; null when none is made.
   const Replay* Recorded() const;
   // The recording has taken its closing line: it is complete and due to be saved.
   std::function<void(const Replay&)> onRecordingComplete;
+  // Every input as a recording holds it, once the game clock stands at its moment.
+  std::function<void(const ReplayEvent&)> onInput;
   // A dump of the player's game now, named in the recording, so that a playback elsewhere can be
   // compared with it.
   std::string DumpNow(const std::string& name);
@@ -170,6 +178,8 @@ class Session : private Platform {
   void Watch(Replay replay, ReplayOutput* output = nullptr, SettingsStore* closeStore = nullptr,
              bool audible = false);
   bool Watching() const { return schedule_ != nullptr; }
+  // A watched game is heard from now on (a replay in real time), or no longer.
+  void HearWatchedGame(bool on) { audible_ = on; }
   // One step of the file: the next pass due at or before the next event, else that event. False
   // once the file has been played to its end.
   bool Step();
