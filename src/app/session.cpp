@@ -45,12 +45,16 @@ Session::~Session() = default;
 
 ProfileFile Session::LoadSettings() {
   if (!fromOutside_) now_ = front_.WallClock();
-  const ProfileFile stored = ReadProfile(front_.Store());
+  const ProfileFile stored = StoredSettings();
   ReadSettings(*game_, stored);
   best_ = BestGames::Read(stored);
   savedHighScore_ = game_->HighScore;
   ApplySeFlag(*game_);
   return stored;
+}
+
+ProfileFile Session::StoredSettings() {
+  return ReadProfile(front_.Store());
 }
 
 void Session::ShowFirstPicture() {
@@ -236,8 +240,8 @@ void Session::ReleaseKeys() {
 bool Session::PanelMouse(MouseAction action, int panel, int x, int y) {
   BeforeEvent();
   const bool idle = BetweenGames(game_->Phase());
-  const bool started = mv::PanelMouse(*game_, action, panel, x, y,
-                                      [this](const ReplayEvent& e) { Notify(e); });
+  const bool started =
+      mv::PanelMouse(*game_, action, panel, x, y, [this](const ReplayEvent& e) { Notify(e); });
   if (started) StartedFromIdle(idle);
   Poke();
   return started;

@@ -87,6 +87,8 @@ class Session : private Platform {
   // the table of best games) and sets the game clock to the wall clock; returns the text read, for
   // the front end's own values.
   ProfileFile LoadSettings();
+  // The settings text as the store holds it now; empty when it cannot be settings.
+  ProfileFile StoredSettings();
   // The start-up picture; the game is then idle.
   void ShowFirstPicture();
 

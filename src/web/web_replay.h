@@ -11,7 +11,7 @@
 
 namespace mv {
 
-class WebReplay : private ReplayOutput {
+class WebReplay final : private ReplayOutput {
  public:
   // The shell must not have started a game yet.
   WebReplay(WebShell& shell, Replay replay);

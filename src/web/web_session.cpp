@@ -1,11 +1,9 @@
 #include "web/web_session.h"
 
 #include <algorithm>
-#include <ctime>
 #include <sstream>
 #include <utility>
 
-#include "app/settings.h"
 #include "web/page.h"
 #include "web/rect_union.h"
 
@@ -43,7 +41,8 @@ std::string WebSession::RecordingText() const {
 std::string WebSession::BestGamesText() const {
   std::string text;
   if (!shell_) return text;
-  for (const BestGame& game : shell_->session().Best().Games()) text += BestGames::Format(game) + "\n";
+  for (const BestGame& game : shell_->session().Best().Games())
+    text += BestGames::Format(game) + "\n";
   return text;
 }
 

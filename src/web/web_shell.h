@@ -15,7 +15,7 @@
 
 namespace mv {
 
-class WebShell : public FrontEnd {
+class WebShell final : public FrontEnd {
  public:
   explicit WebShell(const Artwork& artwork);
 

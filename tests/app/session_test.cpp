@@ -245,10 +245,11 @@ TEST_F(SessionTest, AWatchedRecordingNeverWritesThePlayersSettings) {
   Replay friends;
   friends.sound = false;
   friends.best = 99999;
-  for (const auto& [time, kind, item] :
-       {std::tuple{0u, Kind::Menu, MenuItem::STARTG}, {500u, Kind::Menu, MenuItem::STOPG},
-        {9000u, Kind::Menu, MenuItem::STARTG}, {9500u, Kind::Menu, MenuItem::STOPG},
-        {20000u, Kind::End, MenuItem::STARTG}}) {
+  for (const auto& [time, kind, item] : {std::tuple{0u, Kind::Menu, MenuItem::STARTG},
+                                         {500u, Kind::Menu, MenuItem::STOPG},
+                                         {9000u, Kind::Menu, MenuItem::STARTG},
+                                         {9500u, Kind::Menu, MenuItem::STOPG},
+                                         {20000u, Kind::End, MenuItem::STARTG}}) {
     ReplayEvent e;
     e.time = time;
     e.kind = kind;

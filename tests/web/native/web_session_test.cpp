@@ -86,10 +86,10 @@ TEST_F(WebSessionTest, AGameThatEntersTheTableIsKeptByThePageAtOnce) {
 TEST_F(WebSessionTest, AWatchedRecordingKeepsNothingInThePage) {
   web.Start(wall, "[RECORD]\nSE=1\nHISCORE=10\n", 42);
   ReplayError error;
-  ASSERT_TRUE(web.Watch(
-      "morvandelsik-replay 2\nseed 5\ntick0 1000\nsound off\nbest 99999\n@0 menu STARTG\n"
-      "@400 dump a.json\n@500 menu STOPG\n@9000 end\n",
-      wall, error))
+  ASSERT_TRUE(
+      web.Watch("morvandelsik-replay 2\nseed 5\ntick0 1000\nsound off\nbest 99999\n@0 menu STARTG\n"
+                "@400 dump a.json\n@500 menu STOPG\n@9000 end\n",
+                wall, error))
       << error.message;
   web.Replay()->RunFast();
   EXPECT_TRUE(web.Replay()->Done());
