@@ -31,7 +31,8 @@ constexpr i32 kScoreCap = 99999999;
 constexpr int kSlots = slot::kCount;
 constexpr int kMaxPopups = 300;
 // How many cells must follow a run's first cell: lines of four in normal play, of three in the
-// bonus period.
+// bonus period. Only outside the bonus period are a run's colours collected for the gauge and the
+// throw relieved.
 constexpr i32 kNormalNeed = 3;
 constexpr i32 kBonusNeed = 2;
 // Slot 3's period from the throw to the end of the grow.
