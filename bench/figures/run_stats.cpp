@@ -1,4 +1,4 @@
-#include "shell/replay/run_stats.h"
+#include "figures/run_stats.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "shell/replay/proc_status.h"
+#include "figures/proc_status.h"
 #include "shell/window/client_view.h"
 #include "shell/window/main_window.h"
 
