@@ -66,7 +66,7 @@ long ProcessSleeps() {
   return use.ru_nvcsw;
 }
 
-// The passes the window's own loop driver ran; -1 when no main window is open.
+// The wake-ups of the window's session that ran passes; -1 when no main window is open.
 int DriverWakeups() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* window = qobject_cast<MainWindow*>(w)) return window->session().Wakeups();
