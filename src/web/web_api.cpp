@@ -63,7 +63,7 @@ EMSCRIPTEN_KEEPALIVE void mv_set_sound_length(int sound, std::uint32_t ms) {
 // The settings text and the seed of the recording; returns the first sleep.
 EMSCRIPTEN_KEEPALIVE int mv_start(std::uint32_t wall, const char* settings, std::uint32_t seed) {
   Session().Start(wall, settings, seed);
-  return Shell().loop().Poke();
+  return Shell().Poke();
 }
 
 EMSCRIPTEN_KEEPALIVE int mv_wake(std::uint32_t wall) {
@@ -76,9 +76,9 @@ EMSCRIPTEN_KEEPALIVE int mv_menu(int item, std::uint32_t wall) {
 
 // Enabled in bit 0, checked in bit 1.
 EMSCRIPTEN_KEEPALIVE int mv_menu_state(int item) {
-  const mv::Game& game = Shell().game();
+  const mv::Session& session = Shell().session();
   const auto i = static_cast<MenuItem>(item);
-  return (game.MenuIsEnabled(i) ? 1 : 0) | (game.MenuIsChecked(i) ? 2 : 0);
+  return (session.MenuEnabled(i) ? 1 : 0) | (session.MenuChecked(i) ? 2 : 0);
 }
 
 EMSCRIPTEN_KEEPALIVE int mv_key(int vk, int down, std::uint32_t wall) {
@@ -128,7 +128,7 @@ EMSCRIPTEN_KEEPALIVE int mv_closed() {
 }
 
 EMSCRIPTEN_KEEPALIVE int mv_phase() {
-  return static_cast<int>(Shell().game().Phase());
+  return static_cast<int>(Shell().session().View().phase);
 }
 
 // The refreshed rectangle as x, y, w, h, and the RGBA picture it lies in.
@@ -155,7 +155,7 @@ EMSCRIPTEN_KEEPALIVE int mv_client_height() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* mv_dump() {
-  return Text(mv::DumpState(Shell().game(), {}));
+  return Text(Shell().session().Dump(false));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* mv_record_dump(const char* name, std::uint32_t wall) {
@@ -228,18 +228,18 @@ EMSCRIPTEN_KEEPALIVE const char* mv_replay_dump(const char* name) {
 // colour; its push), the lit colours of the gauge as bits, the power level, the phase, whether the
 // game is over, and last the best score as the game shows it.
 EMSCRIPTEN_KEEPALIVE const char* mv_parts() {
-  const mv::Game& g = Shell().game();
-  const int next = BetweenGames(g.Phase()) ? -1 : g.Piece[2];
+  const mv::GameView v = Shell().session().View();
+  const int next = BetweenGames(v.phase) ? -1 : v.piece[2];
   const int kind = next == mv::kWild ? 2 : mv::IsBlock(next) ? 1 : 0;
   int gauge = 0;
   for (int k = 0; k < 5; ++k)
-    if (g.Gauge[1][k] != 0) gauge |= 1 << k;
+    if (v.gaugeLit[static_cast<std::size_t>(k)]) gauge |= 1 << k;
   std::string text;
-  for (const int v : {g.ShowHigh == 1 ? 1 : 0, g.Score, kind, kind == 1 ? mv::ColourOf(next) : 0,
-                      kind == 1 ? mv::SlideOf(next) : 0, gauge, g.PowerLevel,
-                      static_cast<int>(g.Phase()), g.GameOver})
-    text += std::to_string(v) + " ";
-  return Text(text + g.HighScore.substr(0, g.HighScore.find('\0')));
+  for (const int n : {v.showingBest ? 1 : 0, v.score, kind, kind == 1 ? mv::ColourOf(next) : 0,
+                      kind == 1 ? mv::SlideOf(next) : 0, gauge, v.powerLevel,
+                      static_cast<int>(v.phase), v.gameOver ? 1 : 0})
+    text += std::to_string(n) + " ";
+  return Text(text + v.bestText);
 }
 
 // A part of the game's area pressed from the page's list of its parts, as a click at its left edge
@@ -251,7 +251,7 @@ EMSCRIPTEN_KEEPALIVE int mv_click_part(int part, std::uint32_t wall) {
   };
   static constexpr Zone kZones[] = {{mv::panel::kHighScoreButton, 1}, {mv::panel::kControlBar, 1},
                                     {mv::panel::kControlBar, 34}, {mv::panel::kControlBar, 119}};
-  if (part < 0 || part >= 4) return Shell().loop().Poke();
+  if (part < 0 || part >= 4) return Shell().Poke();
   const Zone z = kZones[part];
   Shell().PanelMouse(MouseAction::Down, z.panel, z.x, 1, wall);
   return Steered(Shell().PanelMouse(MouseAction::Up, z.panel, z.x, 1, wall), wall);

@@ -12,7 +12,7 @@
 #include <cstring>
 
 #include "shell/files/reachable_path.h"
-#include "shell/start/translations.h"
+#include "shell/language/translations.h"
 
 namespace mv {
 

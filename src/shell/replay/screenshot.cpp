@@ -4,7 +4,7 @@
 
 #include "shell/files/atomic_save.h"
 #include "shell/files/reachable_path.h"
-#include "shell/start/translations.h"
+#include "shell/language/translations.h"
 #include "shell/window/main_window.h"
 
 namespace mv {

@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "shell/files/file_log.h"
-#include "shell/start/translations.h"
+#include "shell/language/translations.h"
 
 namespace mv {
 

@@ -9,7 +9,7 @@
 #include "app/wave_header.h"
 #include "shell/files/file_log.h"
 #include "shell/sound/sdl_library.h"
-#include "shell/start/close_on_signal.h"
+#include "shell/signals/close_on_signal.h"
 
 namespace mv {
 

@@ -3,7 +3,7 @@
 #include "shell/files/atomic_save.h"
 #include "shell/files/own_settings.h"
 #include "shell/files/reachable_path.h"
-#include "shell/start/translations.h"
+#include "shell/language/translations.h"
 
 namespace mv {
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "app/command_line.h"
-#include "shell/start/shell_options.h"
+#include "shell/files/shell_options.h"
 
 namespace mv {
 

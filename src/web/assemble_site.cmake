@@ -1,6 +1,6 @@
 # Puts the page, the artwork, the sounds and the menus' font beside the module in SITE.
 cmake_minimum_required(VERSION 3.25)
-set(PAGE ${ROOT}/web/page)
+set(PAGE ${ROOT}/src/web/page)
 file(GLOB PAGE_FILES ${PAGE}/*.html ${PAGE}/*.css ${PAGE}/*.js ${PAGE}/*.webmanifest)
 file(COPY ${PAGE_FILES} DESTINATION ${SITE})
 file(COPY ${ROOT}/assets/WAVE DESTINATION ${SITE})
@@ -50,7 +50,7 @@ set(FONT_OUT ${SITE}/fonts/menu-gothic.woff)
 file(GLOB TEXTS ${PAGE}/*.html ${PAGE}/*.js ${ROOT}/src/game/commands.cpp)
 set(newest TRUE)
 if(EXISTS ${FONT_OUT})
-  foreach(t ${TEXTS} ${ROOT}/web/subset_font.py)
+  foreach(t ${TEXTS} ${ROOT}/src/web/subset_font.py)
     if(${t} IS_NEWER_THAN ${FONT_OUT})
       set(newest FALSE)
     endif()
@@ -60,13 +60,13 @@ else()
 endif()
 if(NOT newest)
   file(MAKE_DIRECTORY ${SITE}/fonts)
-  execute_process(COMMAND /usr/bin/python3 ${ROOT}/web/subset_font.py ${FONT} ${FONT_OUT} ${TEXTS}
+  execute_process(COMMAND /usr/bin/python3 ${ROOT}/src/web/subset_font.py ${FONT} ${FONT_OUT} ${TEXTS}
     RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "the menus' font could not be made (python3-fonttools)")
   endif()
 endif()
-file(COPY ${ROOT}/web/fonts/README.txt DESTINATION ${SITE}/fonts)
+file(COPY ${ROOT}/src/web/fonts/README.txt DESTINATION ${SITE}/fonts)
 file(COPY_FILE /usr/share/doc/fonts-ipafont-gothic/copyright ${SITE}/fonts/LICENSE.txt ONLY_IF_DIFFERENT)
 
 # The service worker keeps the build as a whole: it learns every file of the site and a digest of
