@@ -45,14 +45,14 @@ server_score() {
       --data-binary @- "$url/api/games")
   status=$answer
   case $status in
-    201) jq -r .score "$work/$1.answer" ;;
+    200 | 201) jq -r .score "$work/$1.answer" ;;
     422) grep -q "no game's end" "$work/$1.answer" && echo "no end" || fail "$1: $(cat "$work/$1.answer")" ;;
     *) fail "$1: status $status: $(cat "$work/$1.answer")" ;;
   esac
 }
 
 cp "$played" "$work/played.replay"
-awk '/^@/ { n++; if (n > 150) { t = substr($1, 2) + 137; $1 = "@" t } } { print }' "$played" \
+awk '/^@/ { n++; if (n > 100) { t = substr($1, 2) + 600; $1 = "@" t } } { print }' "$played" \
   >"$work/moved.replay"
 sed 's/^seed .*/seed 1/' "$played" >"$work/reseeded.replay"
 for name in played moved reseeded; do
@@ -61,4 +61,6 @@ for name in played moved reseeded; do
   [ "$desktop" = "$served" ] || fail "$name: the desktop reaches $desktop, the server $served"
   echo "$name: $served"
 done
+# The file as recorded, and the moved one, which plays to another score.
 [ "$(server_score played)" = 4000 ] || fail "the recorded game is not worth 4000 any more"
+[ "$(server_score moved)" = 8000 ] || fail "the moved game is not worth 8000 any more"

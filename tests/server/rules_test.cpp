@@ -137,12 +137,12 @@ TEST(ReadRecording, TakesOnlyWhatARecordingHolds) {
     std::string words;
   } cases[] = {
       {played, 0, ""},
-      {Replaced(played, "@0 ", "@0 menu STARTG garbage"), 400, "line 6"},
+      {Replaced(played, "@0 ", "@0 menu STARTG garbage"), 400, "line 8: unknown event"},
       {WithLine(played, "well 1 RRR...."), 422, "well lines"},
       {WithLine(played, "queue 5"), 422, "queue lines"},
       {WithLine(played, "set PowerLevel 9"), 422, "set lines"},
       {Replaced(played, "best ", ""), 422, "sound and best"},
-      {WithLine(played, "@0 dump a.json"), 422, "line 6"},
+      {WithLine(played, "@0 dump a.json"), 422, "line 8: a recording writes no pictures"},
       {WithLine(played, "@0 down P"), 422, "pause"},
   };
   for (const Case& c : cases) {
