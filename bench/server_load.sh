@@ -24,7 +24,7 @@ run() {
     --submissions-per-minute 1000000 >"$state/out" &
   pid=$!
   local deadline=$((SECONDS + 120))
-  until grep -q 'listening on' "$state/out"; do
+  until grep -qs 'listening on' "$state/out"; do
     ((SECONDS < deadline)) || { echo "the server did not start" >&2; kill "$pid"; exit 1; }
     sleep 0.1
   done

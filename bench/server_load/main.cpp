@@ -98,6 +98,28 @@ int Load(int port, int pid, const char* path, long submissions, long reads, int 
   Tally tally;
   const auto deadline = Clock::now() + std::chrono::seconds(seconds);
   const auto start = Clock::now();
+  // A submission of a copy of its own, or a read of the table or of one of the first recordings.
+  const auto Send = [&](httplib::Client& client, bool submit, long i) {
+    if (!submit) {
+      const std::string path =
+          i % 2 ? "/api/boards/all" : "/api/games/" + std::to_string(1 + i % 50) + "/replay";
+      return client.Get(path.c_str());
+    }
+    const long n = submitted++;
+    const nlohmann::json body = {{"name", "Load " + std::to_string(n)},
+                                 {"board", "all"},
+                                 {"replay", head + "# load " + std::to_string(n) + "\n" + events}};
+    // A busy server says so at once; the client tries again a moment later.
+    for (;;) {
+      httplib::Result result = client.Post("/api/games", body.dump(), "application/json");
+      if (!result || result->status != 503 || Clock::now() > deadline) return result;
+      {
+        std::lock_guard lock(tally.mutex);
+        ++tally.busy;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  };
   std::vector<std::thread> threads;
   for (int c = 0; c < clients; ++c)
     threads.emplace_back([&] {
@@ -107,26 +129,7 @@ int Load(int port, int pid, const char* path, long submissions, long reads, int 
       for (long i = next++; i < total && Clock::now() < deadline; i = next++) {
         const bool submit = IsSubmission(i, submissions, total);
         const auto began = Clock::now();
-        httplib::Result result;
-        if (submit) {
-          const long n = submitted++;
-          const nlohmann::json body = {
-              {"name", "Load " + std::to_string(n)}, {"board", "all"},
-              {"replay", head + "# load " + std::to_string(n) + "\n" + events}};
-          // A busy server says so at once; the client tries again a moment later.
-          for (;;) {
-            result = client.Post("/api/games", body.dump(), "application/json");
-            if (!result || result->status != 503 || Clock::now() > deadline) break;
-            {
-              std::lock_guard lock(tally.mutex);
-              ++tally.busy;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-          }
-        } else {
-          const std::string path = i % 2 ? "/api/boards/all" : "/api/games/" + std::to_string(1 + i % 50) + "/replay";
-          result = client.Get(path.c_str());
-        }
+        httplib::Result result = Send(client, submit, i);
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - began).count();
         std::lock_guard lock(tally.mutex);
         if (!result || (result->status != 200 && result->status != 201 && result->status != 404)) {

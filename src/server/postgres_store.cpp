@@ -11,20 +11,7 @@ namespace mv::server {
 namespace {
 
 // Made once by whichever server comes first; the others wait for it on this lock.
-constexpr const char* kSchema =
-    "SELECT pg_advisory_xact_lock(7240013801);"
-    "CREATE TABLE IF NOT EXISTS games ("
-    " id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,"
-    " digest TEXT NOT NULL UNIQUE,"
-    " name TEXT NOT NULL,"
-    " board TEXT NOT NULL,"
-    " day TEXT NOT NULL,"
-    " score INTEGER NOT NULL,"
-    " power_peak INTEGER NOT NULL,"
-    " length_ms BIGINT NOT NULL,"
-    " recording TEXT NOT NULL);"
-    "CREATE INDEX IF NOT EXISTS games_by_score ON games (board, score DESC, id);"
-    "CREATE INDEX IF NOT EXISTS games_by_day ON games (board, day, score DESC, id);";
+constexpr const char* kSchemaLock = "SELECT pg_advisory_xact_lock(7240013801);";
 
 // Connections kept open, each serving one transaction at a time.
 constexpr std::size_t kConnections = 8;
@@ -85,7 +72,7 @@ class PostgresStore : public SqlStore {
     try {
       auto c = std::make_unique<pqxx::connection>(url);
       pqxx::work schema(*c);
-      schema.exec(kSchema);
+      schema.exec(kSchemaLock + Schema("id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY"));
       schema.commit();
       for (std::size_t n = 0; n < kStatements; ++n)
         c->prepare(StatementName(static_cast<Statement>(n)), kStatementText[n]);

@@ -9,6 +9,15 @@ std::int32_t Small(const std::string& text) { return static_cast<std::int32_t>(s
 
 }  // namespace
 
+std::string Schema(const char* idColumn) {
+  return std::string("CREATE TABLE IF NOT EXISTS games (") + idColumn +
+         ", digest TEXT NOT NULL UNIQUE, name TEXT NOT NULL, board TEXT NOT NULL,"
+         " day TEXT NOT NULL, score INTEGER NOT NULL, power_peak INTEGER NOT NULL,"
+         " length_ms BIGINT NOT NULL, recording TEXT NOT NULL);"
+         "CREATE INDEX IF NOT EXISTS games_by_score ON games (board, score DESC, id);"
+         "CREATE INDEX IF NOT EXISTS games_by_day ON games (board, day, score DESC, id);";
+}
+
 std::int64_t SqlStore::Rank(SqlTransaction& t, const std::string& board, const Entry& entry) {
   const auto rows = board == "daily"
                         ? t.Run(Statement::RankDay, {board, entry.day, std::int64_t{entry.score}, entry.id})

@@ -12,20 +12,6 @@ namespace mv::server {
 
 namespace {
 
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS games ("
-    " id INTEGER PRIMARY KEY,"
-    " digest TEXT NOT NULL UNIQUE,"
-    " name TEXT NOT NULL,"
-    " board TEXT NOT NULL,"
-    " day TEXT NOT NULL,"
-    " score INTEGER NOT NULL,"
-    " power_peak INTEGER NOT NULL,"
-    " length_ms INTEGER NOT NULL,"
-    " recording TEXT NOT NULL);"
-    "CREATE INDEX IF NOT EXISTS games_by_score ON games (board, score DESC, id);"
-    "CREATE INDEX IF NOT EXISTS games_by_day ON games (board, day, score DESC, id);";
-
 // Readers besides the one writer: enough for the reads of a busy machine, each its own connection.
 constexpr std::size_t kReaders = 4;
 
@@ -38,7 +24,7 @@ class Connection : public SqlTransaction {
     sqlite3_busy_timeout(db_, 10000);
     // A commit is on the disk when it returns, so an acknowledged game survives a crash.
     Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
-    if (writer) Exec(kSchema);
+    if (writer) Exec(Schema("id INTEGER PRIMARY KEY").c_str());
   }
   ~Connection() override {
     for (sqlite3_stmt* s : statements_) sqlite3_finalize(s);

@@ -32,6 +32,9 @@ inline constexpr std::array<const char*, kStatements> kStatementText = {
     "SELECT recording FROM games WHERE id = $1",
 };
 
+// The table and its indexes, given the id column, which each store numbers its own way.
+std::string Schema(const char* idColumn);
+
 using SqlValue = std::variant<std::int64_t, std::string>;
 // Every column as text, as both stores can give it.
 using SqlRow = std::vector<std::string>;
