@@ -1,6 +1,7 @@
 // morvandelsik-server: today's game and the tables, every submitted game played by the server.
 #include <httplib.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdio>
@@ -23,6 +24,15 @@ int Fail(const std::string& what) {
 
 int Serve(const mv::server::Options& o) {
   using namespace mv::server;
+  // The secret, the database and its journal are the server's alone.
+  umask(077);
+  // SIGTERM and SIGINT end the server once the requests under way are answered: every thread
+  // started from here on leaves them to the one that waits for them.
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTERM);
+  sigaddset(&stop, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &stop, nullptr);
   std::error_code error;
   std::filesystem::create_directories(o.state, error);
   std::string why;
@@ -50,12 +60,6 @@ int Serve(const mv::server::Options& o) {
   std::printf("morvandelsik-server: listening on http://%s:%d\n", o.bind.c_str(), port);
   std::fflush(stdout);
 
-  // SIGTERM and SIGINT end the server once the requests under way are answered.
-  sigset_t stop;
-  sigemptyset(&stop);
-  sigaddset(&stop, SIGTERM);
-  sigaddset(&stop, SIGINT);
-  pthread_sigmask(SIG_BLOCK, &stop, nullptr);
   std::thread waiter([&] {
     int signal = 0;
     sigwait(&stop, &signal);
