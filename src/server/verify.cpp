@@ -161,14 +161,14 @@ Verdict VerifyRecording(const Replay& replay, std::size_t passBudget) {
   return Verifier(replay, passBudget).Play();
 }
 
-std::string Reason(Verdict::Kind kind) {
+const char* Reason(Verdict::Kind kind) {
   switch (kind) {
     case Verdict::Kind::Played: return "played";
     case Verdict::Kind::NoGameEnd: return "the recording holds no game's end";
     case Verdict::Kind::SecondGame: return "the recording holds more than one game";
     case Verdict::Kind::OverBudget: return "the recording plays for longer than a game may last";
   }
-  return {};
+  return "";
 }
 
 }  // namespace mv::server

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "game/replay_file.h"
 
@@ -36,6 +35,6 @@ constexpr std::size_t kVerifyPassBudget = 2'000'000;
 Verdict VerifyRecording(const Replay& replay, std::size_t passBudget = kVerifyPassBudget);
 
 // The words of a refusal, for the answer.
-std::string Reason(Verdict::Kind kind);
+const char* Reason(Verdict::Kind kind);
 
 }  // namespace mv::server
