@@ -22,17 +22,50 @@ int Fail(const std::string& what) {
   return 1;
 }
 
-int Serve(const mv::server::Options& o) {
-  using namespace mv::server;
-  // The secret, the database and its journal are the server's alone.
-  umask(077);
-  // SIGTERM and SIGINT end the server once the requests under way are answered: every thread
-  // started from here on leaves them to the one that waits for them.
+// SIGTERM and SIGINT end the server once the requests under way are answered: every thread
+// started after this leaves them to the one that waits for them.
+sigset_t BlockStopSignals() {
   sigset_t stop;
   sigemptyset(&stop);
   sigaddset(&stop, SIGTERM);
   sigaddset(&stop, SIGINT);
   pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+  return stop;
+}
+
+mv::server::ServiceOptions ServiceOptionsOf(const mv::server::Options& o) {
+  mv::server::ServiceOptions options;
+  options.submissionsPerMinute = o.submissionsPerMinute;
+  options.verifyThreads = o.verifyThreads > 0 ? static_cast<std::size_t>(o.verifyThreads)
+                                              : std::max(1u, std::thread::hardware_concurrency());
+  options.webRoot = o.web;
+  options.now = WallNow;
+  return options;
+}
+
+// Listens until a stop signal comes.
+int Listen(httplib::Server& server, const mv::server::Options& o, const sigset_t& stop) {
+  const int port = o.port == 0 ? server.bind_to_any_port(o.bind)
+                               : (server.bind_to_port(o.bind, o.port) ? o.port : -1);
+  if (port < 0) return Fail("cannot listen on " + o.bind + " port " + std::to_string(o.port));
+  std::printf("morvandelsik-server: listening on http://%s:%d\n", o.bind.c_str(), port);
+  std::fflush(stdout);
+  std::thread waiter([&] {
+    int signal = 0;
+    sigwait(&stop, &signal);
+    server.stop();
+  });
+  const bool listened = server.listen_after_bind();
+  pthread_kill(waiter.native_handle(), SIGTERM);
+  waiter.join();
+  return listened ? 0 : Fail("the server stopped listening");
+}
+
+int Serve(const mv::server::Options& o) {
+  using namespace mv::server;
+  // The secret, the database and its journal are the server's alone.
+  umask(077);
+  const sigset_t stop = BlockStopSignals();
   std::error_code error;
   std::filesystem::create_directories(o.state, error);
   std::string why;
@@ -44,31 +77,10 @@ int Serve(const mv::server::Options& o) {
   } catch (const StoreError& e) {
     return Fail(e.what());
   }
-  ServiceOptions options;
-  options.submissionsPerMinute = o.submissionsPerMinute;
-  options.verifyThreads = o.verifyThreads > 0 ? static_cast<std::size_t>(o.verifyThreads)
-                                              : std::max(1u, std::thread::hardware_concurrency());
-  options.webRoot = o.web;
-  options.now = WallNow;
-  Service service(*store, *keys, options);
+  Service service(*store, *keys, ServiceOptionsOf(o));
   httplib::Server server;
   service.Mount(server);
-
-  const int port = o.port == 0 ? server.bind_to_any_port(o.bind)
-                               : (server.bind_to_port(o.bind, o.port) ? o.port : -1);
-  if (port < 0) return Fail("cannot listen on " + o.bind + " port " + std::to_string(o.port));
-  std::printf("morvandelsik-server: listening on http://%s:%d\n", o.bind.c_str(), port);
-  std::fflush(stdout);
-
-  std::thread waiter([&] {
-    int signal = 0;
-    sigwait(&stop, &signal);
-    server.stop();
-  });
-  const bool listened = server.listen_after_bind();
-  pthread_kill(waiter.native_handle(), SIGTERM);
-  waiter.join();
-  return listened ? 0 : Fail("the server stopped listening");
+  return Listen(server, o, stop);
 }
 
 }  // namespace
