@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # The score the server takes for a recording is the one the desktop's headless runner reaches
-# playing the same file: for a game --record wrote, for that game with its later events moved,
-# and with another seed.
+# playing the same file: for a game --record wrote, and for that game changed.
 #   desktop_score.sh SERVER PROGRAM
 set -euo pipefail
 server=$(realpath "$1")
@@ -19,7 +18,7 @@ fail() {
 "$server" --port 0 --state "$work/state" >"$work/server.out" &
 pid=$!
 deadline=$((SECONDS + 120))
-until grep -q 'listening on' "$work/server.out"; do
+until grep -qs 'listening on' "$work/server.out"; do
   ((SECONDS < deadline)) || fail "the server did not start"
   sleep 0.1
 done
@@ -46,21 +45,37 @@ server_score() {
   status=$answer
   case $status in
     200 | 201) jq -r .score "$work/$1.answer" ;;
-    422) grep -q "no game's end" "$work/$1.answer" && echo "no end" || fail "$1: $(cat "$work/$1.answer")" ;;
     *) fail "$1: status $status: $(cat "$work/$1.answer")" ;;
   esac
 }
 
+# The variants: the later events moved, another seed, and the version box, the pause and the
+# panel's buttons used on the way. Each is stopped, if it still runs, where the recording quit, so
+# that every one ends with a score to compare.
+stopped() { awk '!done && / menu QUIT$/ { print $1 " menu STOPG"; done = 1 } { print }'; }
+in_order() { grep -v '^@' "$played"; { grep '^@' "$played"; cat; } | sort -s -n -k1.2; }
 cp "$played" "$work/played.replay"
-awk '/^@/ { n++; if (n > 100) { t = substr($1, 2) + 600; $1 = "@" t } } { print }' "$played" \
-  >"$work/moved.replay"
-sed 's/^seed .*/seed 1/' "$played" >"$work/reseeded.replay"
-for name in played moved reseeded; do
+awk '/^@/ { n++; if (n > 100) { t = substr($1, 2) + 600; $1 = "@" t } } { print }' "$played" |
+  stopped >"$work/moved.replay"
+sed 's/^seed .*/seed 1/' "$played" | stopped >"$work/reseeded.replay"
+in_order <<'EVENTS' | stopped >"$work/boxes.replay"
+@20000 menu VERSION
+@23000 dialog key P
+@26000 dialog close
+@30000 menu PAUSEG
+@31000 menu PAUSEG
+@35000 mouse down 4 130 9
+@35100 mouse up 4 130 9
+@38000 mouse down 4 130 9
+@38100 mouse up 4 130 9
+EVENTS
+for name in played moved reseeded boxes; do
   desktop=$(desktop_score "$name")
   served=$(server_score "$name")
   [ "$desktop" = "$served" ] || fail "$name: the desktop reaches $desktop, the server $served"
-  echo "$name: $served"
+  scores="${scores:+$scores }$name: $served"
 done
-# The file as recorded, and the moved one, which plays to another score.
-[ "$(server_score played)" = 4000 ] || fail "the recorded game is not worth 4000 any more"
-[ "$(server_score moved)" = 8000 ] || fail "the moved game is not worth 8000 any more"
+echo "$scores"
+# The file as recorded, and the changed ones, which play to other scores.
+expected="played: 4000 moved: 8000 reseeded: 8000 boxes: 44000"
+[ "$scores" = "$expected" ] || fail "the games are worth $scores, not $expected any more"
