@@ -10,12 +10,14 @@
 //       PID) and whether every acknowledged entry is there.
 #include <httplib.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -75,6 +77,18 @@ long PeakMemoryKb(int pid) {
   return -1;
 }
 
+// The processor time the process has taken so far, user and system, in seconds.
+double ProcessCpuSeconds(int pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::string field;
+  double ticks = 0;
+  for (int n = 3; n <= 15 && fields >> field; ++n)
+    if (n == 14 || n == 15) ticks += std::stod(field);
+  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 struct Tally {
   std::mutex mutex;
   std::vector<double> submitMs, readMs;
@@ -98,6 +112,7 @@ int Load(int port, int pid, const char* path, long submissions, long reads, int 
   Tally tally;
   const auto deadline = Clock::now() + std::chrono::seconds(seconds);
   const auto start = Clock::now();
+  const double serverCpuBefore = ProcessCpuSeconds(pid);
   // A submission of a copy of its own, or a read of the table or of one of the first recordings.
   const auto Send = [&](httplib::Client& client, bool submit, long i) {
     if (!submit) {
@@ -143,6 +158,7 @@ int Load(int port, int pid, const char* path, long submissions, long reads, int 
     });
   for (std::thread& t : threads) t.join();
   const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+  const double serverCpu = ProcessCpuSeconds(pid) - serverCpuBefore;
 
   long missing = 0;
   httplib::Client check("127.0.0.1", port);
@@ -151,12 +167,12 @@ int Load(int port, int pid, const char* path, long submissions, long reads, int 
     if (!r || r->status != 200) ++missing;
   }
   std::printf("%.1f s: %zu submissions (%.1f/s, p50 %.1f ms, p99 %.1f ms, %ld answered busy), "
-              "%zu reads (%.0f/s, p50 %.2f ms, p99 %.2f ms), %ld failed; server peak memory %ld KiB; "
-              "%zu acknowledged, %ld missing\n",
+              "%zu reads (%.0f/s, p50 %.2f ms, p99 %.2f ms), %ld failed; server: %.1f s of processor, "
+              "peak memory %ld KiB; %zu acknowledged, %ld missing\n",
               wall, tally.submitMs.size(), tally.submitMs.size() / wall,
               Percentile(tally.submitMs, 0.5), Percentile(tally.submitMs, 0.99), tally.busy,
               tally.readMs.size(), tally.readMs.size() / wall, Percentile(tally.readMs, 0.5),
-              Percentile(tally.readMs, 0.99), tally.failed, PeakMemoryKb(pid),
+              Percentile(tally.readMs, 0.99), tally.failed, serverCpu, PeakMemoryKb(pid),
               tally.acknowledged.size(), missing);
   return missing == 0 && tally.failed == 0 ? 0 : 1;
 }

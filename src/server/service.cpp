@@ -16,6 +16,8 @@ using nlohmann::json;
 
 // A slow client is cut off after this long without a byte either way.
 constexpr time_t kIoTimeoutS = 5;
+// Requests one connection may carry before it is closed.
+constexpr std::size_t kKeepAliveRequests = 100;
 // Threads that answer requests, on top of those a submission may hold while it waits.
 constexpr std::size_t kReadThreads = 16;
 
@@ -57,6 +59,7 @@ void Service::Mount(httplib::Server& server) {
   server.set_read_timeout(kIoTimeoutS, 0);
   server.set_write_timeout(kIoTimeoutS, 0);
   server.set_keep_alive_timeout(kIoTimeoutS);
+  server.set_keep_alive_max_count(kKeepAliveRequests);
   server.set_payload_max_length(kMaxSubmissionBytes);
   const std::size_t threads = RequestThreads();
   server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };

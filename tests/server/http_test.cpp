@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -236,6 +237,20 @@ TEST_F(Http, AKillUnderLoadLosesNoAcknowledgedGame) {
     EXPECT_TRUE(listed.count(id)) << id;
     EXPECT_EQ(Get(again, "/api/games/" + std::to_string(id) + "/replay").status, 200) << id;
   }
+}
+
+// The web edition's files are served at the top, and nothing outside their folder.
+TEST_F(Http, ServesTheSiteAndNothingBeside) {
+  // The site stands beside the secret, which a path out of it would reach.
+  const auto site = state_.Path() / "site";
+  std::filesystem::create_directories(site);
+  std::ofstream(site / "index.html") << "<!doctype html><title>Morvandelsik</title>";
+  ServerProcess& server = Start({"--web", site.string()});
+  const Answer page = Get(server, "/");
+  EXPECT_EQ(page.status, 200);
+  EXPECT_NE(page.text.find("<title>Morvandelsik</title>"), std::string::npos);
+  for (const char* outside : {"/../secret", "/%2e%2e/secret", "/nothing.html"})
+    EXPECT_EQ(Get(server, outside).status, 404) << outside;
 }
 
 // A client that sends half a request and nothing more is cut off, and others are served meanwhile.
