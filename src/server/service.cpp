@@ -44,6 +44,31 @@ json EntryJson(const Entry& e) {
           {"date", e.day}};
 }
 
+// The web edition's folder at the top, each of its kinds of file with the type a browser needs to
+// run it (a module, a service worker, WebAssembly) whatever the library would guess.
+void MountSite(httplib::Server& server, const std::filesystem::path& site) {
+  static const std::pair<const char*, const char*> kTypes[] = {
+      {"html", "text/html; charset=utf-8"},
+      {"css", "text/css; charset=utf-8"},
+      {"js", "text/javascript; charset=utf-8"},
+      {"mjs", "text/javascript; charset=utf-8"},
+      {"json", "application/json"},
+      {"webmanifest", "application/manifest+json"},
+      {"wasm", "application/wasm"},
+      {"png", "image/png"},
+      {"svg", "image/svg+xml"},
+      {"ico", "image/x-icon"},
+      {"wav", "audio/wav"},
+      {"WAV", "audio/wav"},
+      {"ttf", "font/ttf"},
+      {"woff", "font/woff"},
+      {"woff2", "font/woff2"},
+  };
+  for (const auto& [extension, type] : kTypes)
+    server.set_file_extension_and_mimetype_mapping(extension, type);
+  server.set_mount_point("/", site.string());
+}
+
 }  // namespace
 
 Service::Service(Store& store, const DailyKeys& keys, ServiceOptions options)
@@ -74,7 +99,7 @@ void Service::Mount(httplib::Server& server) {
              [this](const httplib::Request& req, httplib::Response& res) { Board(req, res); });
   server.Get("/api/games/([0-9]{1,18})/replay",
              [this](const httplib::Request& req, httplib::Response& res) { Recording(req, res); });
-  if (!options_.webRoot.empty()) server.set_mount_point("/", options_.webRoot.string());
+  if (!options_.webRoot.empty()) MountSite(server, options_.webRoot);
 
   // Whatever the library answers itself (no such page, a body past the bound) says so in JSON too.
   server.set_error_handler([](const httplib::Request&, httplib::Response& res) {

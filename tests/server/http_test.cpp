@@ -32,6 +32,7 @@ struct Answer {
   json body;
   std::string text;
   std::string retryAfter;
+  std::string type;
 };
 
 class Http : public ::testing::Test {
@@ -75,6 +76,7 @@ class Http : public ::testing::Test {
     a.text = result->body;
     a.body = json::parse(result->body, nullptr, false);
     a.retryAfter = result->get_header_value("Retry-After");
+    a.type = result->get_header_value("Content-Type");
     return a;
   }
 };
@@ -245,10 +247,13 @@ TEST_F(Http, ServesTheSiteAndNothingBeside) {
   const auto site = state_.Path() / "site";
   std::filesystem::create_directories(site);
   std::ofstream(site / "index.html") << "<!doctype html><title>Morvandelsik</title>";
+  std::ofstream(site / "sw.js") << "self.addEventListener('fetch', () => {});";
   ServerProcess& server = Start({"--web", site.string()});
   const Answer page = Get(server, "/");
   EXPECT_EQ(page.status, 200);
   EXPECT_NE(page.text.find("<title>Morvandelsik</title>"), std::string::npos);
+  // A browser runs a script or a service worker only under a script's type.
+  EXPECT_EQ(Get(server, "/sw.js").type, "text/javascript; charset=utf-8");
   for (const char* outside : {"/../secret", "/%2e%2e/secret", "/nothing.html"})
     EXPECT_EQ(Get(server, outside).status, 404) << outside;
 }
