@@ -56,9 +56,9 @@ int Verify(const char* path, int times) {
   for (int i = 0; i < times; ++i) verdict = mv::server::VerifyRecording(*replay);
   const double cpu = CpuSeconds() - start;
   const double played = verdict.game.lengthMs / 1000.0 * times;
-  std::printf("verified %d x %.1f s of play (%zu passes each) in %.3f s of processor: "
+  std::printf("verified %d x %.1f s of play (%zu steps each) in %.3f s of processor: "
               "%.0f game-seconds per core-second, %.1f ms a game\n",
-              times, verdict.game.lengthMs / 1000.0, verdict.passes, cpu, played / cpu,
+              times, verdict.game.lengthMs / 1000.0, verdict.steps, cpu, played / cpu,
               cpu / times * 1000);
   return 0;
 }

@@ -10,7 +10,7 @@
 set -euo pipefail
 
 root=${MORVANDELSIK_ROOT:-}
-program=$root/usr/games/morvandelsik
+program=${MORVANDELSIK_PROGRAM:-$root/usr/games/morvandelsik}
 if [ -n "${AUTOPKGTEST_TMP:-}" ]; then
   work=$AUTOPKGTEST_TMP
 else

@@ -11,6 +11,7 @@
 
 #include "game/cells.h"
 #include "game/names.h"
+#include "game/phase.h"
 #include "game/platform.h"
 #include "view/surface.h"
 
@@ -27,16 +28,11 @@ struct Popup {
 
 constexpr i32 kScoreCap = 99999999;
 
-// Where the life of a game stands, as the window's menus and buttons see it. Idle is before the
-// first game, Ended after one (the end banner blinks); Ending is the animation in between.
-enum class GamePhase { Idle, Playing, Paused, Ending, Ended };
-constexpr bool BetweenGames(GamePhase p) {
-  return p == GamePhase::Idle || p == GamePhase::Ended;
-}
 constexpr int kSlots = slot::kCount;
 constexpr int kMaxPopups = 300;
 // How many cells must follow a run's first cell: lines of four in normal play, of three in the
-// bonus period.
+// bonus period. Only outside the bonus period are a run's colours collected for the gauge and the
+// throw relieved.
 constexpr i32 kNormalNeed = 3;
 constexpr i32 kBonusNeed = 2;
 // Slot 3's period from the throw to the end of the grow.

@@ -331,6 +331,26 @@ bool IsOutputName(const std::string& name, const std::string& extension) {
                     [&](char e, char n) { return e == lower(n); });
 }
 
+std::string FormatEvent(const ReplayEvent& e) {
+  std::ostringstream out;
+  out << "@" << e.time << " ";
+  switch (e.kind) {
+    case ReplayEvent::Kind::Menu: out << "menu " << MenuName(e.item); break;
+    case ReplayEvent::Kind::KeyDown: out << "down " << NameOfKey(e.vk); break;
+    case ReplayEvent::Kind::KeyUp: out << "up " << NameOfKey(e.vk); break;
+    case ReplayEvent::Kind::Mouse:
+      out << "mouse " << MouseName(e.mouse) << " " << e.panel << " " << e.x << " " << e.y;
+      break;
+    case ReplayEvent::Kind::Shot: out << "shot " << e.file; break;
+    case ReplayEvent::Kind::Dump: out << "dump " << e.file; break;
+    case ReplayEvent::Kind::DialogKey: out << "dialog key " << NameOfKey(e.vk); break;
+    case ReplayEvent::Kind::DialogClose: out << "dialog close"; break;
+    case ReplayEvent::Kind::End: out << "end"; break;
+    case ReplayEvent::Kind::Skip: out << "skip " << e.span; break;
+  }
+  return out.str();
+}
+
 std::string FormatReplay(const Replay& r) {
   std::ostringstream out;
   out << "morvandelsik-replay 2\n";
@@ -349,24 +369,7 @@ std::string FormatReplay(const Replay& r) {
     out << "\n";
   }
   for (const auto& [name, v] : r.sets) out << "set " << name << " " << v << "\n";
-  for (const ReplayEvent& e : r.events) {
-    out << "@" << e.time << " ";
-    switch (e.kind) {
-      case ReplayEvent::Kind::Menu: out << "menu " << MenuName(e.item); break;
-      case ReplayEvent::Kind::KeyDown: out << "down " << NameOfKey(e.vk); break;
-      case ReplayEvent::Kind::KeyUp: out << "up " << NameOfKey(e.vk); break;
-      case ReplayEvent::Kind::Mouse:
-        out << "mouse " << MouseName(e.mouse) << " " << e.panel << " " << e.x << " " << e.y;
-        break;
-      case ReplayEvent::Kind::Shot: out << "shot " << e.file; break;
-      case ReplayEvent::Kind::Dump: out << "dump " << e.file; break;
-      case ReplayEvent::Kind::DialogKey: out << "dialog key " << NameOfKey(e.vk); break;
-      case ReplayEvent::Kind::DialogClose: out << "dialog close"; break;
-      case ReplayEvent::Kind::End: out << "end"; break;
-      case ReplayEvent::Kind::Skip: out << "skip " << e.span; break;
-    }
-    out << "\n";
-  }
+  for (const ReplayEvent& e : r.events) out << FormatEvent(e) << "\n";
   return out.str();
 }
 

@@ -72,6 +72,8 @@ struct ReplayError {
 // skipped.
 std::optional<Replay> ParseReplay(std::istream& in, ReplayError& error);
 std::string FormatReplay(const Replay& replay);
+// One event's line, without its line feed, as FormatReplay writes it.
+std::string FormatEvent(const ReplayEvent& e);
 
 // A name a shot or dump may write in the output folder: a plain, visible file name (no folder,
 // no leading dot, no control character) ending in the extension of its kind, ".png" or ".json".

@@ -9,8 +9,7 @@ namespace mv {
 
 namespace {
 
-// Cells a run needs beyond its first outside the bonus period; only then are colours collected
-// and the throw relieved.
+// The points of a run grow with its length and with the chain it completes, in steps of this.
 constexpr i32 kPopupPoints = 500;
 
 // One line of the well as the scan sees it: cells 1 to n, the cell after the last (a wall), and

@@ -121,10 +121,6 @@ std::string VariableRange::Text() const {
   return std::to_string(low) + " to " + std::to_string(high) + (wild ? " or 82" : "");
 }
 
-bool IsNumericVariable(const std::string& name) {
-  return RangeOfVariable(name).has_value();
-}
-
 i32* NumericVariable(Game& g, const std::string& name) {
 #define MV_FIND(v, low, high) \
   if (name == #v) return &g.v;

@@ -20,7 +20,6 @@ std::string DumpState(Game& game, const std::vector<SoundEvent>& sounds);
 
 // A numeric variable of the game state by its name, for scenario files; nullptr when unknown.
 i32* NumericVariable(Game& game, const std::string& name);
-bool IsNumericVariable(const std::string& name);
 
 // The values a numeric variable can hold in play.
 struct VariableRange {

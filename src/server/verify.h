@@ -1,5 +1,5 @@
-// Plays a recording on the game alone, without a window, on its own clock and as fast as it goes,
-// and tells what its game came to. The table trusts nothing else about a submitted game.
+// Plays a recording through the session, without a window, on its own clock and as fast as it
+// goes, and tells what its game came to. The table trusts nothing else about a submitted game.
 #pragma once
 
 #include <cstddef>
@@ -21,18 +21,18 @@ struct Verdict {
   enum class Kind { Played, NoGameEnd, SecondGame, OverBudget };
   Kind kind = Kind::NoGameEnd;
   PlayedGame game;
-  // The passes the game ran: the processor time it took, in the game's own unit.
-  std::size_t passes = 0;
+  // The steps the session took (a pass of the game or an event of the file): the processor time it
+  // took, in the game's own unit.
+  std::size_t steps = 0;
 };
 
-// A game played by hand runs well under a hundred passes a second of play: this many is some
+// A game played by hand takes well under a hundred steps a second of play: this many is some
 // hours, and at the measured speed (docs/online.md) a few seconds of one core.
-constexpr std::size_t kVerifyPassBudget = 2'000'000;
+constexpr std::size_t kVerifyStepBudget = 2'000'000;
 
 // Plays the recording to its end, as the desktop's headless runner plays it: its first game must
-// start and end, and no second game may start. Stops, over budget, once the game has run
-// `passBudget` passes.
-Verdict VerifyRecording(const Replay& replay, std::size_t passBudget = kVerifyPassBudget);
+// start and end, and no second game may start. Stops, over budget, after `stepBudget` steps.
+Verdict VerifyRecording(const Replay& replay, std::size_t stepBudget = kVerifyStepBudget);
 
 // The words of a refusal, for the answer.
 const char* Reason(Verdict::Kind kind);

@@ -45,7 +45,6 @@ class Surface {
 
   // Assigning the background colour fills the whole surface with it.
   void SetBackColor(Pixel c);
-  Pixel BackColor() const { return back_; }
   void Clear();
   void SetFillColor(Pixel c) { fill_ = c; }
   void SetDrawWidth(int w) { drawWidth_ = w; }

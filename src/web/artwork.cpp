@@ -22,10 +22,10 @@ void Artwork::CopyInto(const Picture& picture, Surface& s) {
   s.StorePicture();
 }
 
-void Artwork::PutInto(Game& game) const {
+void Artwork::PutInto(Session& session) const {
   for (int n = 0; n < sprite::kCount; ++n)
-    CopyInto(sprites_[static_cast<std::size_t>(n)], game.Picture2[static_cast<std::size_t>(n)]);
-  CopyInto(background_, game.Form1);
+    CopyInto(sprites_[static_cast<std::size_t>(n)], session.Sprite(n));
+  CopyInto(background_, session.Background());
 }
 
 }  // namespace mv

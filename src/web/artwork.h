@@ -4,7 +4,9 @@
 
 #include <vector>
 
-#include "game/game.h"
+#include "app/session.h"
+#include "game/names.h"
+#include "view/surface.h"
 
 namespace mv {
 
@@ -18,7 +20,7 @@ class Artwork {
  public:
   // n is a sprite's number, or kBackground; rgba holds width * height pixels of four bytes.
   void Set(int n, int width, int height, const unsigned char* rgba);
-  void PutInto(Game& game) const;
+  void PutInto(Session& session) const;
   static constexpr int kBackground = -1;
 
  private:

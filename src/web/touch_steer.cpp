@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "game/cells.h"
+#include "game/names.h"
 
 namespace mv {
 
 int TouchSteer::ColumnAt(int x, int y) const {
-  const Surface& view = shell_.game().Picture1[layer::kView];
-  const Surface& frame = shell_.game().Picture3[panel::kWellFrame];
+  const Surface& view = shell_.session().WellView();
+  const Surface& frame = shell_.session().Panel(panel::kWellFrame);
   if (x < frame.Left || x >= frame.Left + frame.Width() || y < frame.Top ||
       y >= frame.Top + frame.Height())
     return 0;
@@ -28,28 +29,27 @@ int TouchSteer::Aim(int column, bool thenThrow, std::uint32_t wall) {
   column_ = column;
   if (thenThrow && !throwing_) {
     throwing_ = true;
-    throwsBefore_ = shell_.game().ThrowCount;
+    throwsBefore_ = shell_.session().View().throwCount;
   }
-  return Follow(shell_.loop().Poke(), wall);
+  return Follow(shell_.Poke(), wall);
 }
 
 void TouchSteer::Stop(std::uint32_t wall) {
   column_ = 0;
   throwing_ = false;
-  Follow(shell_.loop().Poke(), wall);
+  Follow(shell_.Poke(), wall);
 }
 
 // Each change of a held key runs the passes it makes due; the cursor moves in them, so the
 // touch looks again until nothing changes.
 int TouchSteer::Follow(int planned, std::uint32_t wall) {
-  const Game& game = shell_.game();
-  if (game.Phase() != GamePhase::Playing) {
+  if (shell_.session().View().phase != GamePhase::Playing) {
     column_ = 0;
     throwing_ = false;
   }
-  if (throwing_ && game.ThrowCount != throwsBefore_) throwing_ = false;
+  if (throwing_ && shell_.session().View().throwCount != throwsBefore_) throwing_ = false;
   for (int round = 0; round < 4; ++round) {
-    const int at = game.CursorCol;
+    const int at = shell_.session().View().cursorCol;
     const bool left = column_ != 0 && column_ < at;
     const bool right = column_ != 0 && column_ > at;
     const bool space = throwing_ && column_ == at;

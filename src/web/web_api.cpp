@@ -60,7 +60,7 @@ EMSCRIPTEN_KEEPALIVE void mv_set_sound_length(int sound, std::uint32_t ms) {
 // The settings text and the seed of the recording; returns the first sleep.
 EMSCRIPTEN_KEEPALIVE int mv_start(std::uint32_t wall, const char* settings, std::uint32_t seed) {
   Session().Start(wall, settings, seed);
-  return Shell().loop().Poke();
+  return Shell().Poke();
 }
 
 EMSCRIPTEN_KEEPALIVE int mv_wake(std::uint32_t wall) {
@@ -73,9 +73,9 @@ EMSCRIPTEN_KEEPALIVE int mv_menu(int item, std::uint32_t wall) {
 
 // Enabled in bit 0, checked in bit 1.
 EMSCRIPTEN_KEEPALIVE int mv_menu_state(int item) {
-  const mv::Game& game = Shell().game();
+  const mv::Session& session = Shell().session();
   const auto i = static_cast<MenuItem>(item);
-  return (game.MenuIsEnabled(i) ? 1 : 0) | (game.MenuIsChecked(i) ? 2 : 0);
+  return (session.MenuEnabled(i) ? 1 : 0) | (session.MenuChecked(i) ? 2 : 0);
 }
 
 EMSCRIPTEN_KEEPALIVE int mv_key(int vk, int down, std::uint32_t wall) {
@@ -125,7 +125,7 @@ EMSCRIPTEN_KEEPALIVE int mv_closed() {
 }
 
 EMSCRIPTEN_KEEPALIVE int mv_phase() {
-  return static_cast<int>(Shell().game().Phase());
+  return static_cast<int>(Shell().session().View().phase);
 }
 
 // The refreshed rectangle as x, y, w, h, and the RGBA picture it lies in.
@@ -152,7 +152,7 @@ EMSCRIPTEN_KEEPALIVE int mv_client_height() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* mv_dump() {
-  return Text(mv::DumpState(Shell().game(), {}));
+  return Text(Shell().session().Dump(false));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* mv_record_dump(const char* name, std::uint32_t wall) {

@@ -10,13 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/best_games.h"
-#include "app/recording.h"
 #include "game/replay_file.h"
 #include "game/state_dump.h"
 #include "view/shown_picture.h"
 #include "web/artwork.h"
-#include "web/page_store.h"
 #include "web/touch_steer.h"
 #include "web/web_replay.h"
 #include "web/web_shell.h"
@@ -57,17 +54,10 @@ class WebSession {
 
  private:
   void MakeShell(std::uint32_t wall, const std::string& kept);
-  void GameEnded();
-  bool RecordGame();
 
   std::unique_ptr<WebShell> shell_;
   std::unique_ptr<TouchSteer> touch_;
   std::unique_ptr<WebReplay> replay_;
-  std::unique_ptr<Recording> recording_;
-  std::vector<SoundEvent> sounds_;
-  PageStore store_;
-  BestGames best_;
-  std::string savedHighScore_;
   std::array<std::uint32_t, kSounds> soundLengths_{};
   std::vector<std::uint8_t> rgba_;
   ShownPicture shown_{0, 0};

@@ -88,6 +88,8 @@ for line in DynamicUser=yes StateDirectory=morvandelsik-server ProtectSystem=str
   grep -qx "$line" "$root$unit" || fail "the unit lacks $line"
 done
 "$root/usr/bin/morvandelsik-server" --help >/dev/null || fail "the server gives no help"
+zcat "$root/usr/share/man/man8/morvandelsik-server.8.gz" | head -n 1 |
+  grep -qF "\"Morvandelsik $version\"" || fail "the server's manual page is not of version $version"
 
 # The package's own tests, as autopkgtest runs them on an installed package.
 for t in $(sed -n 's/^Tests: //p' "$source_dir/debian/tests/control" | tr ',' ' '); do

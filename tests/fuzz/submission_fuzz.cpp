@@ -11,7 +11,7 @@
 
 namespace {
 // Enough for a few minutes of play; a recording that asks for more is cut there.
-constexpr std::size_t kPassLimit = 20000;
+constexpr std::size_t kStepLimit = 20000;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -25,6 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string why;
   if (mv::server::TableName(submission->name, why) != submission->name) std::abort();
   const auto replay = mv::server::ReadRecording(submission->recording, problem);
-  if (replay) mv::server::VerifyRecording(*replay, kPassLimit);
+  if (replay) mv::server::VerifyRecording(*replay, kStepLimit);
   return 0;
 }

@@ -153,7 +153,7 @@ TEST(ReadRecording, TakesOnlyWhatARecordingHolds) {
   }
 }
 
-Verdict Verified(const std::string& text, std::size_t budget = kVerifyPassBudget) {
+Verdict Verified(const std::string& text, std::size_t budget = kVerifyStepBudget) {
   std::istringstream in(text);
   ReplayError error;
   const auto replay = ParseReplay(in, error);

@@ -6,7 +6,10 @@
 #include <QFile>
 #include <random>
 
+#include "app/session.h"
+#include "game/game.h"
 #include "shell/files/sprite_loader.h"
+#include "support/fake_front_end.h"
 #include "view/surface.h"
 
 namespace mv {
@@ -79,13 +82,10 @@ TEST(Artwork, IconsAreOpaqueBlocksOnATransparentGround) {
 
 // The game's surfaces hold the pictures as decoded, pixel for pixel, row after row.
 TEST(Artwork, LoadsIntoTheGamePixelForPixel) {
-  struct Quiet : Platform {
-    std::uint32_t Tick() override { return 0; }
-    std::int16_t KeyState(int) override { return 0; }
-    void PlaySound(Sound, SoundMode) override {}
-  } platform;
-  Game game(platform);
-  LoadArtwork(game);
+  test::FakeFrontEnd front;
+  Session session(front);
+  LoadArtwork(session);
+  const Game& game = session.GameForTests();
   for (int n = 0; n < sprite::kCount; ++n) {
     if (!HasBitmap(n)) continue;
     const Surface& loaded = game.Picture2[n];

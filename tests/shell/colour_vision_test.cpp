@@ -149,7 +149,7 @@ class ColourVisionOnScreen : public WindowTest {
   // The window on the shipped artwork, in a game.
   void OpenOnArtwork() {
     window = std::make_unique<MainWindow>(Options());
-    window->platform().Follow(&time);
+    window->session().Follow(&time);
     window->show();
     window->Command(MenuItem::STARTG);
     Advance(500);

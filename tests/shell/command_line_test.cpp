@@ -71,7 +71,12 @@ TEST(CommandLineTest, HelpAndVersionAnswerOnTheStandardOutput) {
   ASSERT_FALSE(version.line);
   // An unknown option is a mistake even beside --version.
   EXPECT_EQ(version.answer.status, kStatusUsage);
-  EXPECT_EQ(Parse({"-v"}).answer.text, "morvandelsik 1.0.1\n");
+  EXPECT_EQ(Parse({"-v"}).answer.text,
+            QStringLiteral("morvandelsik %1.%2.%3\n")
+                .arg(MORVANDELSIK_VERSION_MAJOR)
+                .arg(MORVANDELSIK_VERSION_MINOR)
+                .arg(MORVANDELSIK_VERSION_PATCH)
+                .toStdString());
 
   for (const char* help : {"--help", "-h"}) {
     const ParsedCommandLine parsed = Parse({help});

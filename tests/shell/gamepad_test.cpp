@@ -57,7 +57,7 @@ class GamepadTest : public WindowTest {
     // A joystick's node in the device folder is what makes the window open the layer at all.
     WriteAll(devices.filePath("js0"), "");
     window->gamepad().SetDeviceFolder(devices.path());
-    window->onInput = [this](const ReplayEvent& e) { inputs.push_back(e); };
+    window->session().onInput = [this](const ReplayEvent& e) { inputs.push_back(e); };
   }
   void TearDown() override {
     pad.reset();
@@ -83,7 +83,7 @@ class GamepadTest : public WindowTest {
     window->Command(MenuItem::STARTG);
     Advance(50);
   }
-  bool Held(int vk) { return window->platform().KeyState(vk) != 0; }
+  bool Held(int vk) { return window->session().KeyState(vk) != 0; }
 
   QTemporaryDir devices;
   std::unique_ptr<VirtualPad> pad;

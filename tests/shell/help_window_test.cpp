@@ -36,7 +36,7 @@ class HelpWindowTest : public WindowTest {
 
 TEST_F(HelpWindowTest, OpensBesideARunningGameWithoutHoldingIt) {
   int inputs = 0;
-  window->onInput = [&](const ReplayEvent&) { ++inputs; };
+  window->session().onInput = [&](const ReplayEvent&) { ++inputs; };
   window->Command(MenuItem::STARTG);
   Advance(1000);
   const int before = inputs;
@@ -46,16 +46,16 @@ TEST_F(HelpWindowTest, OpensBesideARunningGameWithoutHoldingIt) {
   EXPECT_TRUE(help->isVisible());
   EXPECT_FALSE(help->isModal());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  EXPECT_FALSE(window->driver().Suspended());
+  EXPECT_FALSE(window->session().Suspended());
   EXPECT_EQ(inputs, before) << "reading the help is no input to the game";
   EXPECT_FALSE(help->geometry().intersects(window->frameGeometry()))
       << "the well stays in sight where the screen has room";
 
   // The game's clock runs on: the cursor slot keeps firing while the window is open.
   const i32 cursorBefore = game().SlotLast[slot::kCursor];
-  const int wakeups = window->driver().Wakeups();
+  const int wakeups = window->session().Wakeups();
   Advance(500);
-  EXPECT_GT(window->driver().Wakeups(), wakeups);
+  EXPECT_GT(window->session().Wakeups(), wakeups);
   EXPECT_NE(game().SlotLast[slot::kCursor], cursorBefore);
   EXPECT_EQ(game().Paused, 0);
   EXPECT_EQ(PressF1(), help) << "F1 again brings the same window forward";
@@ -73,12 +73,12 @@ TEST_F(HelpWindowTest, TheGameKeepsItsKeysBesideAnActiveHelp) {
   Activate(help);
   QWidget* reading = help->Text();
   QTest::keyPress(reading, Qt::Key_Left);
-  EXPECT_NE(window->platform().keys.State(VK_LEFT), 0);
+  EXPECT_NE(window->session().KeyState(VK_LEFT), 0);
   QTest::keyRelease(reading, Qt::Key_Left);
-  EXPECT_EQ(window->platform().keys.State(VK_LEFT), 0);
+  EXPECT_EQ(window->session().KeyState(VK_LEFT), 0);
   QTest::keyPress(reading, Qt::Key_Right);
   Activate(window.get());
-  EXPECT_EQ(window->platform().keys.State(VK_RIGHT), 0)
+  EXPECT_EQ(window->session().KeyState(VK_RIGHT), 0)
       << "a key let go in another window never reaches us: leaving the help forgets it";
 
   Activate(help);

@@ -85,16 +85,16 @@ TEST_F(MainWindowTest, KeysAreHeldUntilReleasedOrTheWindowLosesTheFocus) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), kPatienceMs));
   QTest::keyPress(window.get(), Qt::Key_Left);
   QTest::keyPress(window.get(), Qt::Key_Space);
-  EXPECT_EQ(window->platform().KeyState(VK_LEFT), -32768);
+  EXPECT_EQ(window->session().KeyState(VK_LEFT), -32768);
   QTest::keyRelease(window.get(), Qt::Key_Space);
-  EXPECT_EQ(window->platform().KeyState(VK_SPACE), 0);
-  EXPECT_EQ(window->platform().KeyState(VK_LEFT), -32768);
+  EXPECT_EQ(window->session().KeyState(VK_SPACE), 0);
+  EXPECT_EQ(window->session().KeyState(VK_LEFT), -32768);
 
   QWidget other;
   other.show();
   QApplication::setActiveWindow(&other);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other, kPatienceMs));
-  EXPECT_EQ(window->platform().KeyState(VK_LEFT), 0) << "its release went to another window";
+  EXPECT_EQ(window->session().KeyState(VK_LEFT), 0) << "its release went to another window";
 }
 
 // The keys that play are the window's own before any shortcut is looked up; held with Ctrl, Alt
@@ -197,7 +197,7 @@ TEST_F(MainWindowTest, HeldPauseKeyTogglesOnce) {
   QApplication::sendEvent(window.get(), &repeat);
   QTest::keyRelease(window.get(), Qt::Key_P);
   EXPECT_EQ(game().Paused, 1);
-  EXPECT_EQ(window->platform().KeyState('P'), 0);
+  EXPECT_EQ(window->session().KeyState('P'), 0);
 }
 
 TEST_F(MainWindowTest, CtrlQQuitsInEveryState) {

@@ -342,8 +342,8 @@ TEST_F(ReplayRunnerTest, SynchronousSoundHoldsTheLiveGameEvenWithoutASoundDevice
   ShellOptions live = Options();
   live.appDir = liveDir.path();
   MainWindow game(live);
-  const std::uint32_t wall = game.platform().Tick();
-  game.platform().wallClock = [&] { return wall; };
+  const std::uint32_t wall = game.session().Tick();
+  game.clock().override = [&] { return wall; };
   Recorder recorder(game, outDir.filePath("silent.replay"));
   const bool device = game.sound().HasDevice();
   qputenv("SDL_AUDIODRIVER", driver);
@@ -381,20 +381,20 @@ TEST_F(ReplayRunnerTest, LiveGameStalledByTheMachinePlaysBackExactly) {
     ShellOptions live = Options();
     live.appDir = liveDir.path();
     MainWindow game(live);
-    std::uint32_t wall = game.platform().Tick();
-    game.platform().wallClock = [&] { return wall; };
+    std::uint32_t wall = game.session().Tick();
+    game.clock().override = [&] { return wall; };
     const QString file = outDir.filePath("stalled.replay");
     Recorder recorder(game, file);
     std::vector<SoundEvent> sounds;
     QObject::connect(&game, &MainWindow::SoundRequested, [&](Sound sound, SoundMode mode) {
-      sounds.push_back({game.platform().Tick(), sound, mode});
+      sounds.push_back({game.session().Tick(), sound, mode});
     });
     // The timer comes round `late` ms after the next pass is due.
     const auto wake = [&](std::uint32_t late) {
       const auto due = game.game().DueIn();
       ASSERT_TRUE(due);
-      wall = game.platform().Tick() + *due + late;
-      game.driver().Wake();
+      wall = game.session().Tick() + *due + late;
+      game.session().Wake();
     };
     const auto key = [&](Qt::Key k, bool down) {
       QKeyEvent e(down ? QEvent::KeyPress : QEvent::KeyRelease, k, Qt::NoModifier);
@@ -467,7 +467,7 @@ TEST_F(ReplayRunnerTest, RecordedLiveGamePlaysBackExactly) {
   Recorder recorder(game, file);
   std::vector<SoundEvent> sounds;
   QObject::connect(&game, &MainWindow::SoundRequested, [&](Sound sound, SoundMode mode) {
-    sounds.push_back({game.platform().Tick(), sound, mode});
+    sounds.push_back({game.session().Tick(), sound, mode});
   });
   game.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&game, kPatienceMs));
@@ -497,7 +497,7 @@ TEST_F(ReplayRunnerTest, RecordedLiveGamePlaysBackExactly) {
     ASSERT_NE(box, nullptr);
     QTest::keyClick(box->Command1(), Qt::Key_P);
     // The heartbeat falls due while the box holds the game: it fires once the box closes.
-    waitFor([&] { return game.platform().Wall() - std::uint32_t(g.SlotLast[slot::kCursor]) > 200; },
+    waitFor([&] { return game.clock().Now() - std::uint32_t(g.SlotLast[slot::kCursor]) > 200; },
             "time to pass with the box open");
     QTest::mouseClick(box->Command1(), Qt::LeftButton);
   });

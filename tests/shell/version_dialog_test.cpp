@@ -49,7 +49,11 @@ TEST_F(VersionDialogTest, LayoutOfTheBox) {
   EXPECT_EQ(box.minimumSize(), box.maximumSize());
   EXPECT_EQ(box.Image1()->geometry(), QRect(8, 8, 32, 32));
   EXPECT_EQ(box.Label1()->geometry(), QRect(56, 16, 113, 17));
-  EXPECT_EQ(box.Label1()->text(), "Morvandelsik v1.01");
+  // v1.01 for 1.0.1: the version the build reads from VERSION.
+  EXPECT_EQ(box.Label1()->text(), QStringLiteral("Morvandelsik v%1.%2%3")
+                                      .arg(MORVANDELSIK_VERSION_MAJOR)
+                                      .arg(MORVANDELSIK_VERSION_MINOR)
+                                      .arg(MORVANDELSIK_VERSION_PATCH));
   EXPECT_TRUE(box.Label1()->alignment() & Qt::AlignHCenter);
   EXPECT_LE(QFontMetrics(box.Label1()->font()).horizontalAdvance(box.Label1()->text()), 113)
       << "the whole text fits the label";
@@ -68,13 +72,13 @@ TEST_F(VersionDialogTest, OpenBoxFreezesTheGameUntilItCloses) {
   int wakeups = 0;
   WithBoxOpen([&](VersionDialog& box) {
     EXPECT_TRUE(box.isModal());
-    wakeups = window->driver().Wakeups();
+    wakeups = window->session().Wakeups();
     now += 5000;
-    window->driver().Poke();
+    window->session().Poke();
     QTest::keyClick(box.Command1(), Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_TRUE(box.isVisible()) << "Escape does not close the box";
-    EXPECT_EQ(window->driver().Wakeups(), wakeups) << "no pass runs while the box is open";
+    EXPECT_EQ(window->session().Wakeups(), wakeups) << "no pass runs while the box is open";
     EXPECT_EQ(std::vector<i32>(std::begin(game().SlotLast), std::end(game().SlotLast)), lastBefore);
   });
   // Every armed slot whose period passed meanwhile fires once, in the first pass after.
@@ -82,7 +86,7 @@ TEST_F(VersionDialogTest, OpenBoxFreezesTheGameUntilItCloses) {
     EXPECT_EQ(game().SlotOn[n], -1);
     EXPECT_EQ(game().SlotLast[n], static_cast<i32>(now)) << "slot " << n;
   }
-  EXPECT_GT(window->driver().Wakeups(), wakeups);
+  EXPECT_GT(window->session().Wakeups(), wakeups);
 }
 
 TEST_F(VersionDialogTest, HiddenKeyDuringAGameRaisesThePowerLevel) {
@@ -100,7 +104,7 @@ TEST_F(VersionDialogTest, HiddenKeyDuringAGameRaisesThePowerLevel) {
 
 TEST_F(VersionDialogTest, HiddenKeyWithoutAGameDoesNothing) {
   WithBoxOpen([&](VersionDialog& box) {
-    EXPECT_FALSE(window->driver().Suspended()) << "between games the banner goes on blinking";
+    EXPECT_FALSE(window->session().Suspended()) << "between games the banner goes on blinking";
     HiddenKey(box);
   });
   EXPECT_EQ(game().PowerLevel, 0);

@@ -57,7 +57,7 @@ class WindowTest : public ::testing::Test {
   // Form1's Load, on the given options; the window is shown offscreen, with fixture sprites.
   void Open(const ShellOptions& options) {
     window = std::make_unique<MainWindow>(options);
-    window->platform().Follow(&time);
+    window->session().Follow(&time);
     LoadFixtureSprites(window->game());
     window->game().Load();
     window->show();
@@ -73,7 +73,7 @@ class WindowTest : public ::testing::Test {
       const auto due = game().DueIn();
       if (!due || *due > end - now) break;
       now += *due;
-      window->driver().Poke();
+      window->session().Poke();
     }
     now = end;
   }

@@ -11,6 +11,9 @@ import { Desktop } from "./desktop.js";
 import { serve } from "./server.js";
 
 const ROOT = new URL("../..", import.meta.url).pathname;
+// "v1.01" for 1.0.1, from the version every build reads.
+const [MAJOR, MINOR, PATCH] = readFileSync(join(ROOT, "VERSION"), "utf8").trim().split(".");
+const VERSION_TEXT = `Morvandelsik v${MAJOR}.${MINOR}${PATCH}`;
 const REPLAYS = join(ROOT, "tests/replays");
 const WAIT = { timeout: 300000, polling: 50 };
 
@@ -112,6 +115,29 @@ describe("replays", () => {
       for (const [shot, rgb] of Object.entries(expected.shots))
         assert.ok(rgb.every((v, i) => v === played.shots[shot][i]), `${name}: ${shot}`);
     }
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test("a friend's game watched to its end leaves the player's settings in the storage alone", async () => {
+    const { page, problems } = await openPage(chromium.browser, site);
+    const own = "[STATUS]\nSE=1\n[RECORD]\nHISCORE=4321\n";
+    const reload = async () => {
+      await page.reload();
+      await page.waitForFunction(() => window.morvandelsik?.ready === true, WAIT);
+    };
+    // The page writes its settings when it goes away: the player's own text is put in after that,
+    // before the new page's scripts run.
+    const { identifier } = await page.evaluateOnNewDocument(
+      (t) => localStorage.setItem("Morvandelsik.ini", t), own);
+    await reload();
+    await page.removeScriptToEvaluateOnNewDocument(identifier);
+    const friends = "morvandelsik-replay 2\nseed 5\ntick0 1000\nsound off\nbest 99999\n" +
+      "@0 menu STARTG\n@500 menu STOPG\n@9000 menu STARTG\n@9500 menu STOPG\n@20000 end\n";
+    assert.equal(await page.evaluate((text) => window.morvandelsik.watch(text, false), friends), "");
+    // Not those of a game watched.
+    await reload();
+    assert.equal(await page.evaluate(() => localStorage.getItem("Morvandelsik.ini")), own);
     assert.deepEqual(problems, []);
     await page.close();
   });
@@ -260,7 +286,7 @@ describe("the window's parts", () => {
     await page.evaluate(() => window.morvandelsik.plan(window.morvandelsik.engine.menu(0)));
     await clickItem(page, 2, 5);
     assert.ok(await page.$eval("#version", (d) => d.open));
-    assert.equal(await page.$eval("#version-text", (p) => p.textContent), "Morvandelsik v1.01");
+    assert.equal(await page.$eval("#version-text", (p) => p.textContent), VERSION_TEXT);
     const frozen = (await state(page)).tick;
     // Escape does not close the box; the game stands where it stood, with no timer to move it.
     await page.keyboard.press("Escape");

@@ -4,7 +4,9 @@
 #include <QPixmap>
 #include <algorithm>
 
+#include "game/names.h"
 #include "shell/files/file_log.h"
+#include "view/surface.h"
 
 // The pictures are compiled into the shell library; a static library's resources are linked in
 // only when something refers to them, which this does.
@@ -69,14 +71,14 @@ QImage BackgroundImage() {
   return Resource("background.png");
 }
 
-void LoadArtwork(Game& game) {
+void LoadArtwork(Session& session) {
   for (int n = 0; n < sprite::kCount; ++n) {
     if (!HasBitmap(n)) continue;
     const QImage img = SpriteImage(n);
-    if (!img.isNull()) CopyInto(img, game.Picture2[n]);
+    if (!img.isNull()) CopyInto(img, session.Sprite(n));
   }
   const QImage background = BackgroundImage();
-  if (!background.isNull()) CopyInto(background, game.Form1);
+  if (!background.isNull()) CopyInto(background, session.Background());
 }
 
 QIcon WindowIcon() {

@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <QImage>
 
-#include "game/game.h"
+#include "app/session.h"
 
 namespace mv {
 
@@ -18,7 +18,7 @@ QImage BackgroundImage();
 QImage ReadPicture(const QString& path);
 
 // Loads every bitmap sprite and the window background; missing pictures stay black.
-void LoadArtwork(Game& game);
+void LoadArtwork(Session& session);
 QIcon WindowIcon();
 
 }  // namespace mv

@@ -7,15 +7,9 @@
 
 namespace mv {
 
-Recorder::Recorder(MainWindow& window, QString path)
-    : window_(window),
-      path_(std::move(path)),
-      recording_(window.game(), QRandomGenerator::global()->generate()) {
-  // The window hands an input over once the game clock stands at the moment it is handled.
-  window_.onInput = [this](const ReplayEvent& e) {
-    if (recording_.Record(e, window_.platform().Tick())) Save();
-  };
-  window_.onHold = [this](Sound sound, std::uint32_t ms) { recording_.Hold(sound, ms); };
+Recorder::Recorder(MainWindow& window, QString path) : window_(window), path_(std::move(path)) {
+  window_.session().Record(QRandomGenerator::global()->generate());
+  window_.session().onRecordingComplete = [this](const Replay&) { Save(); };
 }
 
 bool Recorder::Save() {

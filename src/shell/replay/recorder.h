@@ -3,7 +3,6 @@
 
 #include <QString>
 
-#include "app/recording.h"
 #include "shell/window/main_window.h"
 
 namespace mv {
@@ -12,7 +11,7 @@ class Recorder {
  public:
   // Starts recording before the window's first game, with a fresh seed for the block generator.
   Recorder(MainWindow& window, QString path);
-  const Replay& Recording() const { return recording_.Result(); }
+  const Replay& Recording() const { return *window_.session().Recorded(); }
   bool Save();
   // False once writing the file has failed.
   bool Ok() const { return ok_; }
@@ -20,7 +19,6 @@ class Recorder {
  private:
   MainWindow& window_;
   QString path_;
-  mv::Recording recording_;
   bool ok_ = true;
 };
 

@@ -12,12 +12,8 @@
 #include <sstream>
 
 #include "app/command_line.h"
-#include "app/frame_pacing.h"
-#include "game/scenario.h"
 #include "shell/files/atomic_save.h"
 #include "shell/files/settings_file.h"
-#include "shell/input/qt_keys.h"
-#include "shell/side_windows/version_dialog.h"
 #include "shell/start/translations.h"
 
 namespace mv {
@@ -49,109 +45,29 @@ bool Inside(const QObject* object, const QObject* window) {
 }  // namespace
 
 ReplayRunner::ReplayRunner(MainWindow& window, Replay replay, QString outDir)
-    : window_(window), schedule_(std::move(replay)), outDir_(std::move(outDir)) {
-  window_.platform().Follow(this);
-  window_.driver().SetManual(true);
+    : window_(window), outDir_(std::move(outDir)) {
   window_.SetVersionBoxModeless(true);
-  PrepareGenerator(window_.game(), schedule_.File());
-  ApplyRecordedSettings(window_.game(), schedule_.File());
-  window_.onGameStart = [this] {
-    // The scenario belongs to the first game of the file.
-    if (scenarioApplied_) return;
-    scenarioApplied_ = true;
-    ApplyScenario(window_.game(), schedule_.File());
-  };
   // Playback writes the settings only where the file closes the window, as closing it does.
-  window_.SetWatchingRecording(true);
-  connect(&window_, &MainWindow::SoundRequested, this, [this](Sound sound, SoundMode mode) {
-    sounds_.push_back({schedule_.Now(), sound, mode});
-  });
+  window_.session().Watch(std::move(replay), this, &window_.Store());
   timer_.onTimeout = [this] { Pace(); };
 }
 
 ReplayRunner::~ReplayRunner() {
   if (realTime_) qApp->removeEventFilter(this);
-  // The window may outlive the runner: its clock stands still where the file ended.
-  window_.platform().Follow(nullptr);
-  window_.onGameStart = nullptr;
 }
 
-// A synchronous sound holds the game for its length, heard or not, so the timeline is that of a
-// game played with a sound device.
-void ReplayRunner::Play(Sound sound, SoundMode mode) {
-  if (realTime_) window_.sound().Play(sound, mode);
-  if (mode == SoundMode::Sync) schedule_.Hold(HoldOf(sound));
-}
-
-std::uint32_t ReplayRunner::HoldOf(Sound sound) const {
-  const auto recorded = schedule_.RecordedHold(sound);
-  return recorded ? *recorded : window_.sound().LengthMs(sound);
-}
-
-std::optional<std::uint32_t> ReplayRunner::PassIn() {
-  if (window_.driver().Suspended()) return std::nullopt;
-  return window_.game().DueIn();
-}
-
-bool ReplayRunner::Done() {
-  return schedule_.Finished() || window_.game().Closed();
-}
-
-bool ReplayRunner::Step() {
-  if (Done()) return false;
-  const ReplaySchedule::Step step = schedule_.Next(PassIn());
-  if (step.event)
-    Apply(*step.event);
+void ReplayRunner::Shot(const ReplayEvent& e) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (window_.ClientPicture().save(&buffer, "PNG"))
+    WriteFile(e, png);
   else
-    window_.driver().Poke();
-  return true;
+    Fail(e, QStringLiteral("cannot encode the picture"));
 }
 
-void ReplayRunner::Apply(const ReplayEvent& e) {
-  using Kind = ReplayEvent::Kind;
-  VersionDialog* box = window_.VersionBox();
-  switch (e.kind) {
-    case Kind::Menu: window_.Command(e.item); break;
-    case Kind::KeyDown:
-    case Kind::KeyUp: {
-      QKeyEvent key(e.kind == Kind::KeyDown ? QEvent::KeyPress : QEvent::KeyRelease, QtKey(e.vk),
-                    Qt::NoModifier);
-      QCoreApplication::sendEvent(&window_, &key);
-      break;
-    }
-    case Kind::Mouse: window_.PanelMouse(e.mouse, e.panel, e.x, e.y); break;
-    case Kind::Shot: {
-      QByteArray png;
-      QBuffer buffer(&png);
-      buffer.open(QIODevice::WriteOnly);
-      if (window_.ClientPicture().save(&buffer, "PNG"))
-        WriteFile(e, png);
-      else
-        Fail(e, QStringLiteral("cannot encode the picture"));
-      break;
-    }
-    case Kind::Dump:
-      WriteFile(e, QByteArray::fromStdString(DumpState(window_.game(), sounds_) + "\n"));
-      break;
-    case Kind::DialogKey:
-      if (box) SendKey(box, e.vk);
-      break;
-    case Kind::DialogClose:
-      if (box) box->accept();
-      break;
-    case Kind::End: window_.close(); break;
-    case Kind::Skip:
-      schedule_.Skip(e);
-      window_.driver().Poke();
-      break;
-  }
-}
-
-void ReplayRunner::SendKey(QObject* target, int vk) {
-  QKeyEvent press(QEvent::KeyPress, QtKey(vk), Qt::NoModifier);
-  QCoreApplication::sendEvent(target, &press);
-  QKeyEvent release(QEvent::KeyRelease, QtKey(vk), Qt::NoModifier);
-  QCoreApplication::sendEvent(target, &release);
+void ReplayRunner::Dump(const ReplayEvent& e, const std::string& text) {
+  WriteFile(e, QByteArray::fromStdString(text));
 }
 
 // A picture or dump replaces only a regular file of its name, never a link, a device or a
@@ -183,6 +99,7 @@ int ReplayRunner::RunFast() {
 
 void ReplayRunner::StartRealTime() {
   realTime_ = true;
+  window_.session().HearWatchedGame(true);
   qApp->installEventFilter(this);
   wall_.start();
   timer_.Start(0);
@@ -191,16 +108,13 @@ void ReplayRunner::StartRealTime() {
 // Steps while the wall clock has reached the next moment, then sleeps until the end of the display
 // frame that holds the following one.
 void ReplayRunner::Pace() {
-  while (!Done()) {
-    const std::int64_t wait = FrameEnd(schedule_.NextMoment(PassIn())) - wall_.elapsed();
-    if (wait > 0) {
-      // A long wait is taken in parts a timer can hold.
-      timer_.Start(static_cast<int>(std::min<std::int64_t>(wait, 1 << 30)));
-      return;
-    }
-    Step();
+  const std::int64_t wait = window_.session().Pace(wall_.elapsed());
+  if (wait < 0) {
+    emit Finished(Status());
+    return;
   }
-  emit Finished(Status());
+  // A long wait is taken in parts a timer can hold.
+  timer_.Start(static_cast<int>(std::min<std::int64_t>(wait, 1 << 30)));
 }
 
 // The player watches: keys, clicks and the menus reach the window only from the file. Closing the

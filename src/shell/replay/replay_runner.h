@@ -7,20 +7,18 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
-#include "app/replay_schedule.h"
 #include "game/state_dump.h"
 #include "shell/clock/wake_timer.h"
 #include "shell/window/main_window.h"
 
 namespace mv {
 
-class ReplayRunner : public QObject, private Timeline {
+class ReplayRunner : public QObject, private ReplayOutput {
   Q_OBJECT
  public:
-  // Takes over the window's clock and sounds; the window must not have started a game yet.
+  // The window's session watches the file; the window must not have started a game yet.
   ReplayRunner(MainWindow& window, Replay replay, QString outDir);
   ~ReplayRunner() override;
 
@@ -32,10 +30,10 @@ class ReplayRunner : public QObject, private Timeline {
 
   // One step: the next pass due at or before the next event, else the next event.
   // False once the file has been played to its end.
-  bool Step();
+  bool Step() { return window_.session().Step(); }
   // After the last event, or once the window has closed (`end`, or a quit command of the file).
-  bool Done();
-  const std::vector<SoundEvent>& Sounds() const { return sounds_; }
+  bool Done() { return window_.session().ReplayDone(); }
+  const std::vector<SoundEvent>& Sounds() const { return window_.session().Sounds(); }
   // 0 while everything went right; 1 after a picture, a dump or the settings could not be
   // written.
   int Status() const;
@@ -47,14 +45,8 @@ class ReplayRunner : public QObject, private Timeline {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // How long until the game's next pass; none while no pass is due or the loop is suspended.
-  std::optional<std::uint32_t> PassIn();
-  // How long a synchronous sound holds the game: as long as it did where the file was recorded.
-  std::uint32_t HoldOf(Sound sound) const;
-  std::uint32_t Now() override { return schedule_.Now(); }
-  void Play(Sound sound, SoundMode mode) override;
-  void Apply(const ReplayEvent& e);
-  void SendKey(QObject* target, int vk);
+  void Shot(const ReplayEvent& e) override;
+  void Dump(const ReplayEvent& e, const std::string& text) override;
   void WriteFile(const ReplayEvent& e, const QByteArray& data);
   QString OutputPath(const ReplayEvent& e) const;
   // A picture or dump of the file could not be made: the run ends with status 1.
@@ -62,12 +54,9 @@ class ReplayRunner : public QObject, private Timeline {
   void Pace();
 
   MainWindow& window_;
-  ReplaySchedule schedule_;
   QString outDir_;
-  bool scenarioApplied_ = false;
   bool realTime_ = false;
   int status_ = 0;
-  std::vector<SoundEvent> sounds_;
   QElapsedTimer wall_;
   WakeTimer timer_;
 };

@@ -69,7 +69,7 @@ long ProcessSleeps() {
 // The passes the window's own loop driver ran; -1 when no main window is open.
 int DriverWakeups() {
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* window = qobject_cast<MainWindow*>(w)) return window->driver().Wakeups();
+    if (auto* window = qobject_cast<MainWindow*>(w)) return window->session().Wakeups();
   return -1;
 }
 

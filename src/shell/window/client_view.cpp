@@ -23,13 +23,14 @@ QRect FromPixels(const PixelRect& r) {
 
 }  // namespace
 
-ClientView::ClientView(Game& game, QWidget* parent)
+ClientView::ClientView(const Session& session, QWidget* parent)
     : QWidget(parent),
-      game_(game),
-      shown_(game.Client.Width(), game.Client.Height()),
+      session_(session),
+      shown_(session.ClientPicture().Width(), session.ClientPicture().Height()),
       // The picture is painted straight from the game's memory, which outlives the view.
-      picture_(reinterpret_cast<uchar*>(game.Client.Pixels().data()), game.Client.Width(),
-               game.Client.Height(), game.Client.Width() * 4, QImage::Format_RGB32) {
+      picture_(reinterpret_cast<const uchar*>(session.ClientPicture().Pixels().data()),
+               session.ClientPicture().Width(), session.ClientPicture().Height(),
+               session.ClientPicture().Width() * 4, QImage::Format_RGB32) {
   setFixedSize(PictureSize());
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -65,11 +66,11 @@ XPicture* ClientView::Direct() {
 void ClientView::Put(XPicture& x, const QRect& game) {
   const QRect source(game.topLeft() * scale_, game.size() * scale_);
   x.Put(Blocks(scale_, game), source, source.topLeft());
-  shown_.Record(game_.Client, ToPixels(game));
+  shown_.Record(session_.ClientPicture(), ToPixels(game));
 }
 
 QSize ClientView::PictureSize() const {
-  return {game_.Client.Width(), game_.Client.Height()};
+  return {session_.ClientPicture().Width(), session_.ClientPicture().Height()};
 }
 
 QRect ClientView::PictureRect() const {
@@ -96,7 +97,7 @@ PixelFit ClientView::Fit() const {
 }
 
 void ClientView::Refresh(const QRect& game) {
-  const std::vector<PixelRect> changes = shown_.Changes(game_.Client, ToPixels(game));
+  const std::vector<PixelRect> changes = shown_.Changes(session_.ClientPicture(), ToPixels(game));
   // A refresh that changes nothing skips the fit, which asks the window's screen for its ratio.
   if (changes.empty()) return;
   if (XPicture* x = Direct()) {
@@ -111,7 +112,7 @@ const QImage& ClientView::Blocks(int factor, const QRect& area) {
   if (factor == 1) return picture_;
   if (enlarged_.size() != PictureSize() * factor)
     enlarged_ = QImage(PictureSize() * factor, QImage::Format_RGB32);
-  const Surface& s = game_.Client;
+  const Surface& s = session_.ClientPicture();
   const auto line = [this](int y) {
     return reinterpret_cast<std::uint32_t*>(enlarged_.scanLine(y));
   };
@@ -184,7 +185,7 @@ bool ClientView::CopyIntoWindowPicture(const QPaintEvent& event) {
       for (int x = 0; x < to.width(); ++x) out[x] = in[x] | alpha;
     }
     if (r.contains(blocksAt) && to.size() == blocksAt.size())
-      shown_.Record(game_.Client, ToPixels(area));
+      shown_.Record(session_.ClientPicture(), ToPixels(area));
   }
   return true;
 }
@@ -205,12 +206,13 @@ void ClientView::Paint(QPaintEvent* event) {
     const QRectF target(fit.LogicalAt(area.topLeft()), QSizeF(source.size()) / fit.ratio);
     painter.drawImage(target, Blocks(fit.factor, area), source);
     // Pixels whose blocks the clip cut are not known to be on the screen; they are shown again.
-    if (onScreen && r.contains(fit.LogicalRect(area))) shown_.Record(game_.Client, ToPixels(area));
+    if (onScreen && r.contains(fit.LogicalRect(area)))
+      shown_.Record(session_.ClientPicture(), ToPixels(area));
   }
 }
 
 QRect ClientView::PanelRect(int panel) const {
-  const Surface& s = game_.Picture3[panel];
+  const Surface& s = session_.Panel(panel);
   return QRect(s.Left, s.Top, s.Width(), s.Height());
 }
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-#include "game/game.h"
+#include "app/session.h"
 #include "shell/window/pixel_scale.h"
 #include "shell/window/x_picture.h"
 #include "view/shown_picture.h"
@@ -18,7 +18,7 @@ namespace mv {
 class ClientView : public QWidget {
   Q_OBJECT
  public:
-  explicit ClientView(Game& game, QWidget* parent = nullptr);
+  explicit ClientView(const Session& session, QWidget* parent = nullptr);
   ~ClientView() override;
   // The game's picture at its own size, 161 x 331, whatever the scale.
   QImage Picture() const;
@@ -37,7 +37,7 @@ class ClientView : public QWidget {
   QRect ZoneRect(int panel, int x = 0, int width = -1) const;
   // A press and release at a point of a panel, as a click there makes them.
   void ClickPanel(int panel, int x, int y);
-  const Game& ShownGame() const { return game_; }
+  GameView ShownGame() const { return session_.View(); }
 
  signals:
   void PanelMouse(MouseAction action, int panel, int x, int y);
@@ -75,7 +75,7 @@ class ClientView : public QWidget {
   XPicture* Direct();
   // Puts the blocks of a rectangle of game pixels onto the view's X window.
   void Put(XPicture& x, const QRect& game);
-  Game& game_;
+  const Session& session_;
   ShownPicture shown_;
   QImage picture_;   // the game's picture, over its own memory
   QImage enlarged_;  // at a larger scale: its blocks, kept between paints

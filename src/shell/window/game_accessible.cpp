@@ -6,6 +6,7 @@
 #include <QWindow>
 #include <vector>
 
+#include "game/names.h"
 #include "shell/window/client_view.h"
 #include "shell/window/game_description.h"
 
@@ -76,9 +77,9 @@ Zone ZoneOf(Part part) {
   return {panel::kWellFrame};
 }
 
-QString Name(Part part, const Game& g) {
-  const bool high = g.ShowHigh == 1;
-  const GamePhase phase = g.Phase();
+QString Name(Part part, const GameView& g) {
+  const bool high = g.showingBest;
+  const GamePhase phase = g.phase;
   switch (part) {
     case Part::Score:
       return high ? QCoreApplication::translate("GameAccessible", "Best score")
@@ -91,8 +92,8 @@ QString Name(Part part, const Game& g) {
     case Part::Gauge: return QCoreApplication::translate("GameAccessible", "Power gauge");
     case Part::Power: return QCoreApplication::translate("GameAccessible", "Power level");
     case Part::Quit:
-      return g.GameOver == 1 ? QCoreApplication::translate("GameAccessible", "Quit Morvandelsik")
-                             : QCoreApplication::translate("GameAccessible", "Stop the game");
+      return g.gameOver ? QCoreApplication::translate("GameAccessible", "Quit Morvandelsik")
+                        : QCoreApplication::translate("GameAccessible", "Stop the game");
     case Part::Start: return QCoreApplication::translate("GameAccessible", "Start a game");
     case Part::Pause:
       return phase == GamePhase::Paused ? QCoreApplication::translate("GameAccessible", "Resume")
@@ -102,16 +103,16 @@ QString Name(Part part, const Game& g) {
   return QString();
 }
 
-QString ScoreValue(const Game& g) {
-  return g.ShowHigh == 1 ? QString::fromStdString(g.HighScore).trimmed() : QString::number(g.Score);
+QString ScoreValue(const GameView& g) {
+  return g.showingBest ? QString::fromStdString(g.bestText) : QString::number(g.score);
 }
 
-QString Value(Part part, const Game& g) {
+QString Value(Part part, const GameView& g) {
   switch (part) {
     case Part::Score: return ScoreValue(g);
-    case Part::Next: return BetweenGames(g.Phase()) ? QString() : BlockText(g.Piece[2]);
+    case Part::Next: return BetweenGames(g.phase) ? QString() : BlockText(g.piece[2]);
     case Part::Gauge: return GaugeText(g);
-    case Part::Power: return QString::number(g.PowerLevel);
+    case Part::Power: return QString::number(g.powerLevel);
     default: return QString();
   }
 }
@@ -218,13 +219,13 @@ class ViewAccessible : public QAccessibleWidget {
   }
 
   void Announce() {
-    const Game& g = View().ShownGame();
+    const GameView g = View().ShownGame();
     const QString score = ScoreValue(g);
     if (score != score_) {
       QAccessibleValueChangeEvent event(child(static_cast<int>(Part::Score)), score);
       Tell(event);
     }
-    if (g.Phase() != phase_) {
+    if (g.phase != phase_) {
       QAccessibleEvent event(child(static_cast<int>(Part::Phase)), QAccessible::NameChanged);
       Tell(event);
     }
@@ -234,8 +235,9 @@ class ViewAccessible : public QAccessibleWidget {
  private:
   const ClientView& View() const { return *static_cast<const ClientView*>(widget()); }
   void Remember() {
-    score_ = ScoreValue(View().ShownGame());
-    phase_ = View().ShownGame().Phase();
+    const GameView g = View().ShownGame();
+    score_ = ScoreValue(g);
+    phase_ = g.phase;
   }
 
   std::vector<QAccessible::Id> ids_;

@@ -56,10 +56,10 @@ QString BlockText(int code) {
   return kind.isEmpty() ? colour : QStringLiteral("%1, %2").arg(colour, kind);
 }
 
-QString GaugeText(const Game& game) {
+QString GaugeText(const GameView& game) {
   QStringList lit;
-  for (int k = 0; k < static_cast<int>(std::size(game.Gauge[1])); ++k)
-    if (game.Gauge[1][k] != 0) lit << ColourName(k);
+  for (int k = 0; k < static_cast<int>(game.gaugeLit.size()); ++k)
+    if (game.gaugeLit[k]) lit << ColourName(k);
   if (lit.isEmpty()) return QCoreApplication::translate("GameDescription", "no colour lit");
   return QStringLiteral("lit: %1").arg(lit.join(QStringLiteral(", ")));
 }

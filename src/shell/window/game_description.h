@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "game/game.h"
+#include "app/session.h"
 
 namespace mv {
 
@@ -12,6 +12,6 @@ QString PhaseText(GamePhase phase);
 // A block by its cell code: its colour, and what it does beyond it.
 QString BlockText(int code);
 // The colours lit in the power gauge.
-QString GaugeText(const Game& game);
+QString GaugeText(const GameView& game);
 
 }  // namespace mv

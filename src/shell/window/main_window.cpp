@@ -13,7 +13,6 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "app/panel_mouse.h"
 #include "shell/files/sprite_loader.h"
 #include "shell/input/qt_keys.h"
 #include "shell/input/shortcuts.h"
@@ -41,13 +40,6 @@ QRect AreaOf(const QScreen* screen) {
   return screen ? screen->availableGeometry() : QRect();
 }
 
-ReplayEvent Input(ReplayEvent::Kind kind, int vk = 0) {
-  ReplayEvent e;
-  e.kind = kind;
-  e.vk = vk;
-  return e;
-}
-
 LocalTime LocalTimeOf(const QDateTime& time) {
   const QDate d = time.date();
   const QTime t = time.time();
@@ -56,17 +48,17 @@ LocalTime LocalTimeOf(const QDateTime& time) {
 
 }  // namespace
 
-MainWindow::MainWindow(const ShellOptions& options)
-    : platform_(*this), game_(platform_), driver_(game_, platform_) {
+MainWindow::MainWindow(const ShellOptions& options) {
   setWindowTitle(QStringLiteral("Morvandelsik"));
   // A fixed single border: it can be minimised, never maximised or resized.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  LoadArtwork(game_);
+  clock_.onWake = [this] { session_.Wake(); };
+  LoadArtwork(session_);
 
   InstallGameAccessibility();
-  view_ = new ClientView(game_, this);
+  view_ = new ClientView(session_, this);
   setCentralWidget(view_);
   // Posted, so that the rest of the window's first paint is sent before.
   connect(view_, &ClientView::FirstPainted, this, &MainWindow::AfterFirstFrame,
@@ -76,12 +68,7 @@ MainWindow::MainWindow(const ShellOptions& options)
   AskForRepeatsWithoutReleases();
   gamepad_.onKey = [this](int vk, bool down) { KeyInput(vk, KeySource::Gamepad, down); };
   gamepad_.onStart = [this] { GamepadStart(); };
-  gamepad_.inPlay = [this] { return !BetweenGames(game_.Phase()); };
-  driver_.onSkip = [this](std::uint32_t span) {
-    ReplayEvent e = Input(ReplayEvent::Kind::Skip);
-    e.span = span;
-    Notify(e);
-  };
+  gamepad_.inPlay = [this] { return !BetweenGames(session_.View().phase); };
   connect(view_, &ClientView::PanelMouse, this, &MainWindow::OnPanelMouse);
   new GameKeys(this, [this] { FocusChanged(); });
 
@@ -104,69 +91,38 @@ void MainWindow::Load(const ShellOptions& options) {
     settings_.writePath = *options.settingsOut;
     settings_.followLink = false;
   }
-  const ProfileFile stored = StoredSettings();
-  ReadSettings(game_, stored);
-  best_ = BestGames::Read(stored);
-  savedHighScore_ = game_.HighScore;
-  ApplySeFlag(game_);
+  store_ = std::make_unique<SettingsFile>(settings_);
+  const ProfileFile stored = session_.LoadSettings();
   if (WindowSystemKnowsPlaces(QGuiApplication::platformName()))
     if (const auto at = ReadPosition(stored)) savedPosition_ = QPoint(at->x, at->y);
   options_ = ReadOptions(stored);
-  symbols_.Show(game_, options_.colourSymbols.value_or(false));
-  // Reads the colour depth through the platform and leaves the game idle.
-  game_.Load();
+  session_.ShowColourSymbols(options_.colourSymbols.value_or(false));
+  // Reads the colour depth through the front end and leaves the game idle.
+  session_.ShowFirstPicture();
 
   // The sounds are decoded when the first is asked for: that loads SDL, which a start without
   // sound does without.
   if (!options.soundFolders.empty()) player_.Load(options.soundFolders);
 }
 
-ProfileFile MainWindow::StoredSettings() const {
-  SettingsFile store(settings_);
-  return ReadProfile(store);
+ProfileFile MainWindow::StoredSettings() {
+  return session_.StoredSettings();
 }
 
-bool MainWindow::SaveSettings() {
-  SettingsFile store(settings_);
-  return WriteSettings(store, game_, Memory(), &best_, options_);
-}
-
-// A synchronous sound holds the game for its length, and the game clock moves on by exactly that
-// length, heard or not: whether the machine has a sound device, or how long its device really
-// took, never changes the game.
-void MainWindow::PlayGameSound(Sound sound, SoundMode mode) {
-  player_.Play(sound, mode);
-  if (mode != SoundMode::Sync) return;
-  const std::uint32_t hold = player_.LengthMs(sound);
-  platform_.AdvanceTo(platform_.Tick() + hold);
-  if (onHold) onHold(sound, hold);
-}
-
-void MainWindow::RefreshClient(int x, int y, int w, int h) {
-  // The window's first pictures come while the window is being built.
+// The window's first pictures come while the window is being built.
+void MainWindow::ShowRect(int x, int y, int w, int h) {
   if (!view_) return;
   view_->Refresh(QRect(x, y, w, h));
   AnnounceChanges(view_);
 }
 
-// Form1's Unload: it never cancels the closing. A running game stops at once, without its end.
-void MainWindow::Unload() {
-  if (unloaded_) return;
-  unloaded_ = true;
-  settingsSaved_ = SaveSettings();
-  game_.Unload();
-  driver_.Suspend(true);
+LocalTime MainWindow::LocalNow() {
+  return LocalTimeOf(QDateTime::currentDateTime());
 }
 
-// Every game's end may enter the table of best games; a new best score or table entry is saved at
-// once, so that neither is lost with the display or the session. A recording being watched is not
-// the player's game and changes neither.
-void MainWindow::GameEnded() {
-  if (watching_) return;
-  const bool entered = RecordGame();
-  if (!entered && game_.HighScore == savedHighScore_) return;
-  savedHighScore_ = game_.HighScore;
-  settingsSaved_ = SaveSettings();
+int MainWindow::ColorDepth() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->depth() : 32;
 }
 
 void MainWindow::SetScale(int scale) {
@@ -233,7 +189,7 @@ bool MainWindow::MovedByPlayer() const {
 
 // The position is remembered once the player has moved the window, or when it came from the file;
 // a window never moved starts in the middle of whatever screen it finds next time.
-WindowMemory MainWindow::Memory() const {
+WindowMemory MainWindow::Memory() {
   WindowMemory memory{chosenScale_, std::nullopt};
   if (!WindowSystemKnowsPlaces(QGuiApplication::platformName())) return memory;
   if (savedPosition_ || MovedByPlayer()) memory.position = ScreenPoint{pos().x(), pos().y()};
@@ -267,9 +223,9 @@ void MainWindow::BuildMenus() {
 void MainWindow::SyncMenu(MenuItem item) {
   QAction* a = action(item);
   if (!a) return;
-  a->setEnabled(game_.MenuIsEnabled(item));
+  a->setEnabled(session_.MenuEnabled(item));
   // Only a check mark that is shown is drawn: an unchecked command looks like any other.
-  const bool checked = game_.MenuIsChecked(item);
+  const bool checked = session_.MenuChecked(item);
   // The sound switch is a switch, though: off, it shows an empty box.
   a->setCheckable(checked || item == MenuItem::SE);
   a->setChecked(checked);
@@ -278,23 +234,7 @@ void MainWindow::SyncMenu(MenuItem item) {
 void MainWindow::Command(MenuItem item) {
   // A check mark is the game's to set: undo the toggle Qt made on its own.
   SyncMenu(item);
-  if (!game_.MenuIsEnabled(item)) return;
-  // While the box is open its owner takes no commands, as a modal box allows none.
-  if (item == MenuItem::VERSION && versionBox_) return;
-  driver_.BeforeEvent();
-  ReplayEvent e = Input(ReplayEvent::Kind::Menu);
-  e.item = item;
-  Notify(e);
-  const bool idle = BetweenGames(game_.Phase());
-  game_.MenuClick(item);
-  SyncMenu(item);
-  if (idle && game_.Phase() == GamePhase::Playing && onGameStart) onGameStart();
-  if (item == MenuItem::VERSION) ShowVersion();
-  driver_.Poke();
-}
-
-void MainWindow::Notify(ReplayEvent event) {
-  if (onInput) onInput(event);
+  session_.Command(item);
 }
 
 void MainWindow::AfterFirstFrame() {
@@ -313,19 +253,13 @@ void MainWindow::ShowIcon() {
   setWindowIcon(WindowIcon());
 }
 
-// The box is modal: a running game stands still until it closes, then every animation goes on
-// where it stood. Between games the end banner keeps blinking, as the window's own timer does.
+// The session holds a running game while the box is open. A modal box holds the caller too,
+// until it closes.
 void MainWindow::ShowVersion() {
   ShowIcon();
-  const bool freeze = !BetweenGames(game_.Phase());
-  if (freeze) driver_.Suspend(true);
-  auto* box = new VersionDialog(this, [this] {
-    driver_.BeforeEvent();
-    Notify(Input(ReplayEvent::Kind::DialogKey, VirtualKey(VersionDialog::kHiddenKey)));
-    game_.HiddenKey();
-  });
+  auto* box = new VersionDialog(this, [this] { session_.HiddenKey(); });
   box->setAttribute(Qt::WA_DeleteOnClose);
-  connect(box, &QDialog::finished, this, [this, freeze] { VersionClosed(freeze); });
+  connect(box, &QDialog::finished, this, &MainWindow::VersionClosed);
   versionBox_ = box;
   if (!modelessVersion_)
     box->exec();
@@ -337,18 +271,14 @@ VersionDialog* MainWindow::VersionBox() const {
   return versionBox_.data();
 }
 
-void MainWindow::VersionClosed(bool frozen) {
+void MainWindow::VersionClosed() {
   versionBox_ = nullptr;
-  if (unloaded_) return;
-  const auto notify = [this] { Notify(Input(ReplayEvent::Kind::DialogClose)); };
-  if (frozen) {
-    // The game clock catches up with the time the box stood open, then the game goes on.
-    driver_.Suspend(false, notify);
-    return;
-  }
-  driver_.BeforeEvent();
-  notify();
-  driver_.Poke();
+  if (!unloaded_) session_.CloseVersion();
+}
+
+// A replay closes the box through the session.
+void MainWindow::VersionBoxClosed() {
+  if (versionBox_) versionBox_->accept();
 }
 
 // Reading the help takes nothing from the game: no pass is held, no input is recorded.
@@ -379,7 +309,7 @@ void MainWindow::ShowPreferences() {
             &MainWindow::SetHelpAtStart);
     connect(preferences_, &PreferencesWindow::SymbolsChanged, this, [this](bool on) {
       options_.colourSymbols = on;
-      symbols_.Show(game_, on);
+      session_.ShowColourSymbols(on);
     });
   }
   preferences_->ShowBesideGame();
@@ -410,12 +340,9 @@ HelpWindow* MainWindow::Help() const {
 }
 
 void MainWindow::OnPanelMouse(MouseAction action, int panel, int x, int y) {
-  driver_.BeforeEvent();
-  const bool started = mv::PanelMouse(game_, action, panel, x, y, onInput);
+  session_.PanelMouse(action, panel, x, y);
   if (action == MouseAction::Move && (panel == 1 || panel == 3 || panel == 4))
-    view_->SetPanelToolTip(panel, QString::fromStdString(game_.ToolTip(panel, x)));
-  if (started && onGameStart) onGameStart();
-  driver_.Poke();
+    view_->SetPanelToolTip(panel, QString::fromStdString(session_.ToolTip(panel, x)));
 }
 
 bool MainWindow::HandleKey(QKeyEvent* event, bool down) {
@@ -426,10 +353,7 @@ bool MainWindow::HandleKey(QKeyEvent* event, bool down) {
 }
 
 void MainWindow::KeyInput(int vk, KeySource source, bool down) {
-  driver_.BeforeEvent();
-  if (platform_.keys.Set(vk, source, down))
-    Notify(Input(down ? ReplayEvent::Kind::KeyDown : ReplayEvent::Kind::KeyUp, vk));
-  driver_.Poke();
+  session_.Key(vk, source, down);
 }
 
 bool MainWindow::HandleShortcut(QKeyEvent* event) {
@@ -455,22 +379,15 @@ bool MainWindow::HandleShortcut(QKeyEvent* event) {
 // hand expects.
 void MainWindow::GamepadStart() {
   if (unloaded_ || versionBox_) return;
-  Command(game_.MenuIsEnabled(MenuItem::PAUSEG) ? MenuItem::PAUSEG : MenuItem::STARTG);
+  Command(session_.MenuEnabled(MenuItem::PAUSEG) ? MenuItem::PAUSEG : MenuItem::STARTG);
 }
 
-// A game with points enters the table when it is among the ten best.
-bool MainWindow::RecordGame() {
-  BestGame entry;
-  entry.score = game_.Score;
-  entry.when = BestGames::When(LocalTimeOf(QDateTime::currentDateTime()));
-  entry.level = game_.PowerPeak;
-  if (best_.Add(entry) < 0) return false;
-  // The player learns at once that the game made the table, its line highlighted, beside the well.
+// The player learns at once that the game made the table, its line highlighted, beside the well.
+void MainWindow::EnteredBestGames(int) {
   if (isVisible())
     ShowBestGames();
   else if (bestBox_)
-    bestBox_->Fill(best_);
-  return true;
+    bestBox_->Fill(session_.Best());
 }
 
 void MainWindow::ShowBestGames() {
@@ -478,7 +395,7 @@ void MainWindow::ShowBestGames() {
     bestBox_ = new BestGamesWindow(this);
     bestBox_->setAttribute(Qt::WA_DeleteOnClose);
   }
-  bestBox_->Fill(best_);
+  bestBox_->Fill(session_.Best());
   bestBox_->ShowBesideGame();
 }
 
@@ -529,17 +446,14 @@ void MainWindow::FocusChanged() {
 // Keys released while another window had the focus never reach us: the game's or a side window's
 // losing it forgets them all.
 void MainWindow::ReleaseKeys() {
-  driver_.BeforeEvent();
-  for (int vk = 0; vk < 256; ++vk)
-    if (platform_.keys.State(vk) != 0) Notify(Input(ReplayEvent::Kind::KeyUp, vk));
-  platform_.keys.ReleaseAll();
-  driver_.Poke();
+  session_.ReleaseKeys();
 }
 
+// Form1's Unload: it never cancels the closing. A running game stops at once, without its end, and
+// the settings are written.
 void MainWindow::closeEvent(QCloseEvent* event) {
-  driver_.BeforeEvent();
-  if (!unloaded_) Notify(Input(ReplayEvent::Kind::End));
-  Unload();
+  unloaded_ = true;
+  session_.Close();
   event->accept();
 }
 

@@ -6,14 +6,12 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/best_games.h"
-#include "app/settings.h"
-#include "game/game.h"
-#include "game/replay_file.h"
-#include "shell/clock/loop_driver.h"
-#include "shell/clock/qt_platform.h"
+#include "app/session.h"
+#include "shell/clock/machine_clock.h"
 #include "shell/files/settings_file.h"
 #include "shell/input/gamepad.h"
 #include "shell/sound/sound_player.h"
@@ -21,26 +19,32 @@
 #include "shell/window/client_view.h"
 #include "shell/window/game_accessible.h"
 #include "shell/window/window_place.h"
-#include "view/colour_symbols.h"
 
 class QMenu;
 
 namespace mv {
 
+class Game;
 class HelpWindow;
 class BestGamesWindow;
 class VersionDialog;
 class PreferencesWindow;
 
-class MainWindow : public QMainWindow, private QtPlatform::Listener {
+// The window is the session's Qt front end: the machine's clock and timer, the sound player, the
+// client view, the menus, the settings file, and the window's own input and side windows.
+class MainWindow : public QMainWindow, private FrontEnd {
   Q_OBJECT
  public:
   explicit MainWindow(const ShellOptions& options = ShellOptions::ForProgram());
   ~MainWindow() override;
 
-  Game& game() { return game_; }
-  QtPlatform& platform() { return platform_; }
-  LoopDriver& driver() { return driver_; }
+  Session& session() { return session_; }
+  // The game itself, for tests that set up boards and states directly.
+  Game& game() { return session_.GameForTests(); }
+  // The machine's clock, which a test may replace.
+  MachineClock& clock() { return clock_; }
+  // Where the settings are read and written; a replay writes them into its output folder.
+  SettingsStore& Store() override { return *store_; }
   ClientView& view() { return *view_; }
   QAction* action(MenuItem item) { return actions_[static_cast<int>(item)]; }
   QMenu* gameMenu() const { return gameMenu_; }
@@ -64,21 +68,11 @@ class MainWindow : public QMainWindow, private QtPlatform::Listener {
   SoundPlayer& sound() { return player_; }
   Gamepad& gamepad() { return gamepad_; }
   // The table of the ten best games and its window (Ctrl+H), which opens without holding the game.
-  const BestGames& bestGames() const { return best_; }
+  const BestGames& bestGames() const { return session_.Best(); }
   void ShowBestGames();
   BestGamesWindow* BestGamesBox() const;
   // False when the last save of the settings failed; the old file was then left whole.
-  bool SettingsSaved() const { return settingsSaved_; }
-  // The window shows a recording, not a game of the player's: a game's end saves nothing.
-  void SetWatchingRecording(bool on) { watching_ = on; }
-
-  // Recordings: every input the window hands to the game, once the game clock stands at the
-  // moment the input is handled. The event's time is left for the listener to fill in.
-  std::function<void(const ReplayEvent&)> onInput;
-  // Recordings: a synchronous sound has held the game for this many milliseconds.
-  std::function<void(Sound, std::uint32_t)> onHold;
-  // Scenarios: runs right after a start command has begun a game, before its first pass.
-  std::function<void()> onGameStart;
+  bool SettingsSaved() const { return session_.SettingsOk(); }
   // Replays drive the version box themselves: it opens without holding the caller, and shows only
   // over a visible window.
   void SetVersionBoxModeless(bool on) { modelessVersion_ = on; }
@@ -109,18 +103,16 @@ class MainWindow : public QMainWindow, private QtPlatform::Listener {
 
  private:
   void Load(const ShellOptions& options);
-  void Unload();
   void BuildMenus();
   void SyncMenu(MenuItem item);
   void ShowVersion();
   // What the window's first frame does without: it follows that frame.
   void AfterFirstFrame();
   void ShowIcon();
-  void VersionClosed(bool frozen);
+  void VersionClosed();
   void ShowHelp();
   void ShowPreferences();
   void SetHelpAtStart(bool on);
-  void Notify(ReplayEvent event);
   // The largest scale up to `wanted` that fits the screen, shown at once; returns it.
   int FitScale(int wanted);
   void ChooseScale(int wanted);
@@ -131,9 +123,7 @@ class MainWindow : public QMainWindow, private QtPlatform::Listener {
   Placement Placed() const;
   void Place();
   bool MovedByPlayer() const;
-  WindowMemory Memory() const;
-  ProfileFile StoredSettings() const;
-  bool SaveSettings();
+  ProfileFile StoredSettings();
   void OnPanelMouse(MouseAction action, int panel, int x, int y);
   // A key the game polls; false for any other key, and for auto-repeats.
   bool HandleKey(QKeyEvent* event, bool down);
@@ -145,25 +135,30 @@ class MainWindow : public QMainWindow, private QtPlatform::Listener {
   void GamepadStart();
   void FocusChanged();
   void ReleaseKeys();
-  bool RecordGame();
-  void GameEnded();
 
-  // What the game asks of the window through its platform.
-  void PlayGameSound(Sound sound, SoundMode mode) override;
-  void GameSoundRequested(Sound sound, SoundMode mode) override {
-    emit SoundRequested(sound, mode);
-  }
-  void RefreshClient(int x, int y, int w, int h) override;
-  void MenuStateChanged(MenuItem item) override {
+  // The window's side of the session.
+  std::uint32_t WallClock() override { return clock_.Now(); }
+  void ArmWakeup(int ms) override { clock_.Arm(ms); }
+  LocalTime LocalNow() override;
+  void PlaySound(Sound sound, SoundMode mode) override { player_.Play(sound, mode); }
+  std::uint32_t SoundLength(Sound sound) override { return player_.LengthMs(sound); }
+  void ShowRect(int x, int y, int w, int h) override;
+  void MenuChanged(MenuItem item) override {
     SyncMenu(item);
     AnnounceChanges(view_);
   }
-  void UnloadRequested() override { close(); }
-  void GameHasEnded() override { GameEnded(); }
+  WindowMemory Memory() override;
+  PlayerOptions Chosen() override { return options_; }
+  void CloseRequested() override { close(); }
+  void VersionBoxOpened() override { ShowVersion(); }
+  void VersionBoxClosed() override;
+  void EnteredBestGames(int rank) override;
+  void SoundAsked(Sound sound, SoundMode mode) override { emit SoundRequested(sound, mode); }
+  int ColorDepth() override;
 
-  QtPlatform platform_;
-  Game game_;
-  LoopDriver driver_;
+  MachineClock clock_;
+  std::unique_ptr<SettingsFile> store_;
+  Session session_{*this};
   SoundPlayer player_;
   ClientView* view_ = nullptr;
   QMenu* gameMenu_ = nullptr;
@@ -172,9 +167,6 @@ class MainWindow : public QMainWindow, private QtPlatform::Listener {
   QString appDir_;
   SettingsPlace settings_;
   bool unloaded_ = false;
-  bool settingsSaved_ = true;
-  bool watching_ = false;
-  std::string savedHighScore_;
   bool modelessVersion_ = false;
   bool firstFrameShown_ = false;
   bool helpAfterFirstFrame_ = false;
@@ -182,14 +174,12 @@ class MainWindow : public QMainWindow, private QtPlatform::Listener {
   QPointer<VersionDialog> versionBox_;
   QPointer<HelpWindow> help_;
   Gamepad gamepad_;
-  BestGames best_;
   QPointer<BestGamesWindow> bestBox_;
   int chosenScale_ = 0;
   std::optional<QPoint> savedPosition_;
   QPoint placedAt_;  // where the program last put the window
   bool movedByPlayer_ = false;
   PlayerOptions options_;
-  ColourSymbols symbols_;
   QPointer<PreferencesWindow> preferences_;
 };
 
