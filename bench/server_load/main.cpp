@@ -149,6 +149,9 @@ int Load(int port, int pid, const char* path, long submissions, long reads, int 
         std::lock_guard lock(tally.mutex);
         if (!result || (result->status != 200 && result->status != 201 && result->status != 404)) {
           ++tally.failed;
+          std::fprintf(stderr, "%s failed: %s\n", submit ? "a submission" : "a read",
+                       result ? ("status " + std::to_string(result->status)).c_str()
+                              : httplib::to_string(result.error()).c_str());
           continue;
         }
         (submit ? tally.submitMs : tally.readMs).push_back(ms);
