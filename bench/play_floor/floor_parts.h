@@ -14,7 +14,7 @@
 #include <string>
 
 #include "game/names.h"
-#include "shell/replay/proc_status.h"
+#include "figures/proc_status.h"
 
 namespace floor_parts {
 

@@ -60,7 +60,7 @@ std::unique_ptr<QMainWindow> GameLikeWindow(int scale, bool nativeClient) {
   return window;
 }
 
-// Puts a band at each wakeup, on a timer re-armed each time as the game's loop driver does, and
+// Puts a band at each wakeup, on a timer re-armed each time as the game's clock does, and
 // prints the benchmark's figures for each line on its standard input and at its end.
 class BandPlayer {
  public:

@@ -5,7 +5,8 @@ set -euo pipefail
 here=$(dirname "$0")
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
-mkdir -p "$tree"/game "$tree"/view "$tree"/app "$tree"/shell
+mkdir -p "$tree"/game "$tree"/view "$tree"/app "$tree"/shell/window "$tree"/shell/start "$tree"/web \
+  "$tree"/server
 cat > "$tree"/game/rules.h <<'CPP'
 #include <cstdint>
 #include "game/cells.h"
@@ -24,10 +25,26 @@ cat > "$tree"/app/table.cpp <<'CPP'
 #include "shell/files/settings_file.h"
 #include <unistd.h>
 CPP
-cat > "$tree"/shell/window.cpp <<'CPP'
+cat > "$tree"/shell/window/window.cpp <<'CPP'
 #include <QWidget>
-#include "app/table.h"
-#include "server/store.h"
+#include "app/session.h"
+#include "shell/start/options.h"
+#include "game/game.h"
+CPP
+cat > "$tree"/shell/start/main.cpp <<'CPP'
+#include "shell/window/window.h"
+#include "web/web_shell.h"
+CPP
+cat > "$tree"/web/web_shell.cpp <<'CPP'
+#include <emscripten/emscripten.h>
+#include "app/session.h"
+#include "game/names.h"
+#include "shell/window/main_window.h"
+CPP
+cat > "$tree"/server/tables.cpp <<'CPP'
+#include <sqlite3.h>
+#include "app/headless_replay.h"
+#include "web/web_shell.h"
 CPP
 
 status=0
@@ -38,7 +55,11 @@ $tree/view/picture.cpp: view may not include xcb/xcb.h
 $tree/app/table.cpp: app may not include QDateTime
 $tree/app/table.cpp: app may not include shell/files/settings_file.h
 $tree/app/table.cpp: app may not include unistd.h
-$tree/shell/window.cpp: shell may not include server/store.h"
+$tree/shell/start/main.cpp: shell may not include web/web_shell.h
+$tree/shell/window/window.cpp: shell may not include game/game.h
+$tree/web/web_shell.cpp: web may not include shell/window/main_window.h
+$tree/server/tables.cpp: server may not include web/web_shell.h
+$tree/shell: its rooms include each other in a circle: start window"
 if [[ $status -ne 1 || $output != "$expected" ]]; then
   echo "status $status, output:" >&2
   echo "$output" >&2

@@ -1,5 +1,5 @@
 // Where an installed and an unpacked program find their sounds and keep their settings file.
-#include "shell/start/shell_options.h"
+#include "shell/files/shell_options.h"
 
 #include <gtest/gtest.h>
 

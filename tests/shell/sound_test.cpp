@@ -17,7 +17,7 @@
 #include <fstream>
 #include <functional>
 
-#include "shell/start/close_on_signal.h"
+#include "shell/signals/close_on_signal.h"
 #include "shell/sound/sound_player.h"
 #include "support/patience.h"
 

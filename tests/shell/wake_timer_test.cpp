@@ -21,7 +21,7 @@ TEST(WakeTimerTest, FiresOnceForTheWakeupPlannedLast) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return fired > 0; }, kPatienceMs));
   EXPECT_FALSE(timer.IsActive());
 
-  // Re-armed from its own timeout, as the loop driver does.
+  // Re-armed from its own timeout, as the window's clock does for the session.
   timer.onTimeout = [&] {
     if (++fired < 4) timer.Start(0);
   };

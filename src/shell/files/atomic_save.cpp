@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "shell/start/translations.h"
+#include "shell/language/translations.h"
 
 namespace mv {
 

@@ -6,8 +6,8 @@
 
 #include "shell/files/atomic_save.h"
 #include "shell/files/file_log.h"
-#include "shell/start/shell_options.h"
-#include "shell/start/translations.h"
+#include "shell/files/shell_options.h"
+#include "shell/language/translations.h"
 
 namespace mv {
 

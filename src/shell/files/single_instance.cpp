@@ -13,7 +13,7 @@
 
 #include "shell/files/file_log.h"
 #include "shell/files/reachable_path.h"
-#include "shell/start/translations.h"
+#include "shell/language/translations.h"
 
 namespace mv {
 

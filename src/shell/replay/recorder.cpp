@@ -3,7 +3,7 @@
 #include <QRandomGenerator>
 
 #include "shell/files/atomic_save.h"
-#include "shell/start/translations.h"
+#include "shell/language/translations.h"
 
 namespace mv {
 

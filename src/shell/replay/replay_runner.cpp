@@ -14,7 +14,7 @@
 #include "app/command_line.h"
 #include "shell/files/atomic_save.h"
 #include "shell/files/settings_file.h"
-#include "shell/start/translations.h"
+#include "shell/language/translations.h"
 
 namespace mv {
 

@@ -3,7 +3,7 @@
 #include <QBuffer>
 
 #include "shell/files/atomic_save.h"
-#include "shell/start/translations.h"
+#include "shell/language/translations.h"
 #include "shell/window/main_window.h"
 
 namespace mv {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "shell/start/translations.h"
+#include "shell/language/translations.h"
 
 namespace mv {
 

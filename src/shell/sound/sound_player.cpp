@@ -8,7 +8,7 @@
 
 #include "shell/files/file_log.h"
 #include "shell/sound/sdl_library.h"
-#include "shell/start/close_on_signal.h"
+#include "shell/signals/close_on_signal.h"
 
 namespace mv {
 

@@ -9,7 +9,7 @@
 
 #include "shell/files/reachable_path.h"
 #include "shell/side_windows/help_text.h"
-#include "shell/start/translations.h"
+#include "shell/language/translations.h"
 #include "shell/start/window_system.h"
 
 namespace mv {

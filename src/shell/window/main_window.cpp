@@ -22,8 +22,8 @@
 #include "shell/side_windows/help_window.h"
 #include "shell/side_windows/preferences_window.h"
 #include "shell/side_windows/version_dialog.h"
-#include "shell/start/font_warmup.h"
-#include "shell/start/translations.h"
+#include "shell/window/font_warmup.h"
+#include "shell/language/translations.h"
 #include "shell/window/game_accessible.h"
 
 namespace mv {

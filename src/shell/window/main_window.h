@@ -15,7 +15,7 @@
 #include "shell/files/settings_file.h"
 #include "shell/input/gamepad.h"
 #include "shell/sound/sound_player.h"
-#include "shell/start/shell_options.h"
+#include "shell/files/shell_options.h"
 #include "shell/window/client_view.h"
 #include "shell/window/game_accessible.h"
 #include "shell/window/window_place.h"

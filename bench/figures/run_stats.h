@@ -1,6 +1,6 @@
 // Figures for the benchmarks, on request only. With MORVANDELSIK_STATS=1 in the environment the
 // program notes when the well view is first painted, and prints one line of figures to stderr
-// whenever a line arrives on its standard input, and once more at exit: the passes the loop driver
+// whenever a line arrives on its standard input, and once more at exit: the passes the session
 // woke up for, how often the threads slept and woke, the processor time and the peak memory.
 // Without the variable nothing is watched or printed.
 #pragma once

@@ -1,4 +1,4 @@
-#include "shell/start/close_on_signal.h"
+#include "shell/signals/close_on_signal.h"
 
 #include <fcntl.h>
 #include <unistd.h>

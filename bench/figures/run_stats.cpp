@@ -1,4 +1,4 @@
-#include "shell/replay/run_stats.h"
+#include "figures/run_stats.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "shell/replay/proc_status.h"
+#include "figures/proc_status.h"
 #include "shell/window/client_view.h"
 #include "shell/window/main_window.h"
 
@@ -66,7 +66,7 @@ long ProcessSleeps() {
   return use.ru_nvcsw;
 }
 
-// The passes the window's own loop driver ran; -1 when no main window is open.
+// The wake-ups of the window's session that ran passes; -1 when no main window is open.
 int DriverWakeups() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* window = qobject_cast<MainWindow*>(w)) return window->session().Wakeups();

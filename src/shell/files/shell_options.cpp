@@ -1,4 +1,4 @@
-#include "shell/start/shell_options.h"
+#include "shell/files/shell_options.h"
 
 #include <pwd.h>
 #include <unistd.h>

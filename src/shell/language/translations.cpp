@@ -1,4 +1,4 @@
-#include "shell/start/translations.h"
+#include "shell/language/translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "shell/start/font_warmup.h"
+#include "shell/window/font_warmup.h"
 
 #ifdef MORVANDELSIK_FONTCONFIG
 #include <fontconfig/fontconfig.h>
