@@ -10,13 +10,16 @@ prefix=$work/prefix
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-# What an installation holds, and nothing more in bin (no tests, tools or benchmarks).
-[ "$(ls "$prefix/bin")" = morvandelsik ] || fail "bin holds: $(ls "$prefix/bin" | tr '\n' ' ')"
+# What an installation holds, and nothing more in bin (no tests, tools or benchmarks): the game and
+# the online server.
+[ "$(ls "$prefix/bin" | tr '\n' ' ')" = "morvandelsik morvandelsik-server " ] ||
+  fail "bin holds: $(ls "$prefix/bin" | tr '\n' ' ')"
 [ "$(ls "$prefix/share/morvandelsik/WAVE" | grep -c '\.WAV$')" -eq 10 ] || fail "WAVE files missing"
 id=org.morvandelsik.Morvandelsik
 entry=$prefix/share/applications/$id.desktop
 for f in "$entry" "$prefix/share/metainfo/$id.metainfo.xml" \
-  "$prefix/share/icons/hicolor/scalable/apps/$id.svg" "$prefix/share/man/man6/morvandelsik.6"; do
+  "$prefix/share/icons/hicolor/scalable/apps/$id.svg" "$prefix/share/man/man6/morvandelsik.6" \
+  "$prefix/share/man/man8/morvandelsik-server.8"; do
   [ -f "$f" ] || fail "${f#"$prefix/"} missing"
 done
 for size in 16 22 24 32 48 64 128 256 512; do
