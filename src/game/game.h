@@ -39,6 +39,8 @@ constexpr int kMaxPopups = 300;
 // bonus period.
 constexpr i32 kNormalNeed = 3;
 constexpr i32 kBonusNeed = 2;
+// The highest power level.
+constexpr i32 kTopLevel = 9;
 // Slot 3's period from the throw to the end of the grow.
 constexpr i32 kThrowPeriod = 20;
 

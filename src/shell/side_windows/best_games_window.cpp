@@ -1,7 +1,10 @@
 #include "shell/side_windows/best_games_window.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHeaderView>
+#include <QStyle>
+#include <algorithm>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -25,15 +28,35 @@ QString WhenText(const std::string& when) {
   return QString::fromStdString(when.substr(0, 16));
 }
 
+// The widest text each column can hold, in the bold of the latest game's row: the table has its
+// full width from the first time it opens, and never widens when a game enters it.
+QString WidestText(int column) {
+  const BestGame highest = BestGames::Highest();
+  switch (column) {
+    case kRank: return QString::number(BestGames::kSize);
+    case kScore: return QString::number(highest.score);
+    case kWhen: return WhenText(highest.when);
+    default: return QString::number(highest.level);
+  }
+}
+
 }  // namespace
 
 BestGamesWindow::BestGamesWindow(QWidget* parent) : SideWindow(parent) {
   setWindowTitle(tr("The ten best games"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   table_ = new QTableWidget(BestGames::kSize, kColumns, this);
   table_->setHorizontalHeaderLabels({tr("Rank"), tr("Score"), tr("Date"), tr("Power")});
   table_->verticalHeader()->hide();
-  table_->setSelectionMode(QAbstractItemView::NoSelection);
+  // The latest game's row is selected, for a screen reader as much as for the eye; the player
+  // selects nothing.
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // The row looks the same whether the window is active or not.
+  QPalette colours = table_->palette();
+  for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+    colours.setBrush(QPalette::Inactive, role, colours.brush(QPalette::Active, role));
+  table_->setPalette(colours);
   table_->setFocusPolicy(Qt::NoFocus);
   table_->setShowGrid(false);
   table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -47,8 +70,15 @@ BestGamesWindow::BestGamesWindow(QWidget* parent) : SideWindow(parent) {
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void BestGamesWindow::changeEvent(QEvent* event) {
+  SideWindow::changeEvent(event);
+  if (event->type() == QEvent::FontChange) Fill(BestGames(shown_));
+}
+
 void BestGamesWindow::Fill(const BestGames& table) {
+  shown_ = table;
   const auto& games = table.Games();
+  table_->clearSelection();
   for (int row = 0; row < BestGames::kSize; ++row) {
     const auto i = static_cast<std::size_t>(row);
     FillRank(row, i < games.size() ? &games[i] : nullptr, row == table.Latest());
@@ -57,8 +87,13 @@ void BestGamesWindow::Fill(const BestGames& table) {
   table_->resizeRowsToContents();
   // Every rank shows at once: the table is as large as its contents.
   int width = 2 * table_->frameWidth();
+  QFont bold = table_->font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  const int padding = 2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
   for (int c = 0; c < kColumns; ++c) {
-    table_->setColumnWidth(c, table_->columnWidth(c) + kColumnMargin);
+    const int widest = metrics.horizontalAdvance(WidestText(c)) + padding;
+    table_->setColumnWidth(c, std::max(table_->columnWidth(c), widest) + kColumnMargin);
     width += table_->columnWidth(c);
   }
   int height = 2 * table_->frameWidth() + table_->horizontalHeader()->height();
@@ -78,9 +113,11 @@ void BestGamesWindow::FillRank(int row, const BestGame* game, bool latest) {
     QFont font = item->font();
     font.setBold(true);
     item->setFont(font);
+    item->setFlags(item->flags() | Qt::ItemIsSelectable);
     item->setBackground(palette().highlight());
     item->setForeground(palette().highlightedText());
   }
+  table_->selectRow(row);
 }
 
 }  // namespace mv

@@ -30,6 +30,18 @@ QString SlideText(int slide) {
   }
 }
 
+QStringList GaugeLit(const Game& game) {
+  QStringList lit;
+  for (int k = 0; k < static_cast<int>(std::size(game.Gauge[1])); ++k)
+    if (game.Gauge[1][k] != 0) lit << ColourName(k);
+  return lit;
+}
+
+QString GaugeText(const QStringList& lit) {
+  if (lit.isEmpty()) return QCoreApplication::translate("GameDescription", "no colour lit");
+  return QStringLiteral("lit: %1").arg(lit.join(QStringLiteral(", ")));
+}
+
 }  // namespace
 
 QString PhaseText(GamePhase phase) {
@@ -56,12 +68,79 @@ QString BlockText(int code) {
   return kind.isEmpty() ? colour : QStringLiteral("%1, %2").arg(colour, kind);
 }
 
-QString GaugeText(const Game& game) {
-  QStringList lit;
-  for (int k = 0; k < static_cast<int>(std::size(game.Gauge[1])); ++k)
-    if (game.Gauge[1][k] != 0) lit << ColourName(k);
-  if (lit.isEmpty()) return QCoreApplication::translate("GameDescription", "no colour lit");
-  return QStringLiteral("lit: %1").arg(lit.join(QStringLiteral(", ")));
+QString BlocksText(const GameFacts& f) {
+  return QCoreApplication::translate("GameDescription", "In hand: %1. Next: %2.")
+      .arg(BlockText(f.held), BlockText(f.next));
+}
+
+QString ColumnText(int column) {
+  return QCoreApplication::translate("GameDescription", "Column %1.").arg(column);
+}
+
+GameFacts FactsOf(const Game& g) {
+  GameFacts f;
+  f.phase = g.Phase();
+  f.over = g.GameOver == 1;
+  f.showsBest = g.ShowHigh == 1;
+  f.shownScore =
+      f.showsBest ? QString::fromStdString(g.HighScore).trimmed() : QString::number(g.Score);
+  f.score = g.Score;
+  f.powerLevel = g.PowerLevel;
+  // As the bomb key asks, less what only holds it for a moment (a throw or a chain under way).
+  f.bombReady = g.PowerLevel > 0 && g.RunNeed == kNormalNeed && g.BombActive == 0;
+  f.settled = g.ThrowStage == 0 && g.SlideStep == 0 && g.EraseStep == 0 && g.BombActive == 0 &&
+              g.PowerUpStep == 0;
+  f.held = g.Piece[1];
+  f.next = g.Piece[2];
+  f.column = g.CursorCol;
+  const QStringList lit = GaugeLit(g);
+  f.gauge = GaugeText(lit);
+  f.gaugeLit = static_cast<int>(lit.size());
+  return f;
+}
+
+QString Commentary::News(const GameFacts& now) {
+  if (!known_) {
+    known_ = true;
+    Remember(now);
+    return QString();
+  }
+  QStringList news;
+  if (PhaseText(now.phase) != PhaseText(phase_)) {
+    news << PhaseText(now.phase);
+    if (now.phase == GamePhase::Ending || now.phase == GamePhase::Ended)
+      news << QCoreApplication::translate("GameDescription", "Final score %1.").arg(now.score);
+    // A new game: nothing of it has been said yet.
+    if (now.phase == GamePhase::Playing && phase_ != GamePhase::Paused) {
+      score_ = 0;
+      powerLevel_ = 0;
+      bombReady_ = false;
+      column_ = 0;
+    }
+  }
+  phase_ = now.phase;
+  if (now.phase != GamePhase::Playing) return news.join(QLatin1Char(' '));
+  if (now.column != column_) news << ColumnText(now.column);
+  if (now.held != held_ || now.next != next_) news << BlocksText(now);
+  if (now.settled && now.score != score_)
+    news << QCoreApplication::translate("GameDescription", "Score %1.").arg(now.score);
+  if (now.powerLevel > powerLevel_)
+    news << QCoreApplication::translate("GameDescription", "Power level %1.").arg(now.powerLevel);
+  if (now.bombReady && !bombReady_)
+    news << QCoreApplication::translate("GameDescription", "Bomb ready: press B.");
+  Remember(now);
+  return news.join(QLatin1Char(' '));
+}
+
+// The score is taken only once it stands.
+void Commentary::Remember(const GameFacts& now) {
+  phase_ = now.phase;
+  if (now.settled) score_ = now.score;
+  powerLevel_ = now.powerLevel;
+  bombReady_ = now.bombReady;
+  held_ = now.held;
+  next_ = now.next;
+  column_ = now.column;
 }
 
 }  // namespace mv

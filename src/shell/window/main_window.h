@@ -55,6 +55,9 @@ class MainWindow : public QMainWindow, private QtPlatform::Listener {
   void SetScale(int scale);
   // The same for this run only, as for watching a replay larger: nothing is remembered.
   void ScaleForThisRun(int scale);
+  // Where the player never chose a scale: the largest at which the window takes at most half the
+  // screen's height, so that the game reads at a glance; nothing is remembered.
+  void ScaleForFirstStart();
   // Runs a menu command as a click on the item does; a disabled item does nothing.
   void Command(MenuItem item);
   // A panel's mouse event, as the client area reports it.
@@ -105,6 +108,8 @@ class MainWindow : public QMainWindow, private QtPlatform::Listener {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -123,6 +128,8 @@ class MainWindow : public QMainWindow, private QtPlatform::Listener {
   void Notify(ReplayEvent event);
   // The largest scale up to `wanted` that fits the screen, shown at once; returns it.
   int FitScale(int wanted);
+  // The same within `room` instead of the screen's available area.
+  int FitScale(int wanted, QSize room);
   void ChooseScale(int wanted);
   // A one-line note on the standard error when the screen held less than was asked for.
   void NoteFit(int wanted) const;

@@ -1,6 +1,7 @@
 #include "shell/window/window_place.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace mv {
 
@@ -41,6 +42,77 @@ Placement PlaceOnScreens(std::optional<QPoint> corner, QSize frame, const QList<
 
 bool WindowSystemKnowsPlaces(const QString& platformName) {
   return !platformName.startsWith(QLatin1String("wayland"));
+}
+
+}  // namespace mv
+
+namespace mv {
+
+namespace {
+
+constexpr int kSpacing = 8;
+
+bool Free(const QRect& frame, const QRect& game, const QList<QRect>& placed, const QRect& area) {
+  if (!area.contains(frame) || frame.intersects(game)) return false;
+  return std::none_of(placed.begin(), placed.end(),
+                      [&](const QRect& other) { return frame.intersects(other); });
+}
+
+// The first free place for a frame of `size`: beside the game on `side` (1 right, -1 left) in
+// columns going outward, each filled from the game's top down; side 0 is below the game.
+std::optional<QRect> FirstFree(QSize size, int side, const QRect& game,
+                               const QList<QRect>& placed, const QRect& area) {
+  QList<int> xs, ys;
+  if (side == 0) {
+    xs << game.left();
+    ys << game.bottom() + 1 + kSpacing;
+  } else {
+    xs << (side > 0 ? game.right() + 1 + kSpacing : game.left() - kSpacing - size.width());
+    ys << game.top();
+  }
+  for (const QRect& r : placed) {
+    if (side > 0) xs << r.right() + 1 + kSpacing;
+    if (side < 0) xs << r.left() - kSpacing - size.width();
+    if (side == 0) xs << r.right() + 1 + kSpacing;
+    ys << r.bottom() + 1 + kSpacing;
+  }
+  // Nearest the game first.
+  const auto nearer = [&](int a, int b) {
+    return side < 0 ? a > b : a < b;
+  };
+  std::sort(xs.begin(), xs.end(), nearer);
+  std::sort(ys.begin(), ys.end());
+  for (const int x : xs)
+    for (const int y : ys)
+      if (const QRect frame(QPoint(x, y), size); Free(frame, game, placed, area)) return frame;
+  return std::nullopt;
+}
+
+}  // namespace
+
+QList<QRect> BesideGame(const QRect& game, const QList<SideRoom>& rooms, const QRect& area) {
+  const int right = area.right() - game.right();
+  const int left = game.left() - area.left();
+  const int sides[] = {right >= left ? 1 : -1, right >= left ? -1 : 1, 0};
+  QList<QRect> placed;
+  for (const SideRoom& room : rooms) {
+    const QSize wanted(room.wanted.width(), std::min(room.wanted.height(), area.height()));
+    std::optional<QRect> frame;
+    for (const int side : sides) {
+      const int narrowest = room.narrowest > 0 ? std::min(room.narrowest, wanted.width()) : wanted.width();
+      for (const int width : {wanted.width(), narrowest}) {
+        frame = FirstFree(QSize(width, wanted.height()), side, game, placed, area);
+        if (frame) break;
+      }
+      if (frame) break;
+    }
+    if (!frame) {
+      const QPoint below(game.left(), game.bottom() + 1 + kSpacing);
+      frame = QRect(KeptOn(below, wanted, area), wanted);
+    }
+    placed << *frame;
+  }
+  return placed;
 }
 
 }  // namespace mv
