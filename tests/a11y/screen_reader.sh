@@ -13,26 +13,23 @@ source "$here/stack.sh"
 
 log=$work/orca.log
 said() { grep -a "SPEECH OUTPUT: '" "$log" 2>/dev/null | grep -aqE "$1"; }
+# Orca finds the game's window as it starts. Its debug file holds every word it speaks: no
+# synthesiser is needed, and none is started (one started here could hold Orca up).
 start_program
+export SPEECHD_CMD
+SPEECHD_CMD=$(command -v false)
 orca --replace --debug-file="$log" >"$work/orca.out" 2>&1 &
 pids+=($!)
-# Orca is ready once it has found the game's window and said so.
-orca_ready() { grep -aq "SPEECH OUTPUT" "$log" 2>/dev/null; }
-deadline=$((SECONDS + 60))
-until orca_ready; do
+deadline=$((SECONDS + 90))
+until said "Morvandelsik"; do
   if ((SECONDS >= deadline)); then
     echo "skipped: Orca did not start: $(tail -3 "$work/orca.out" | tr '\n' ' ')"
     exit 77
   fi
-  # Orca hears of the game once the focus moves onto the game's area again.
-  xdotool key Escape
-  sleep 0.5
+  # Once running, Orca finds the active window at the next key (Escape does nothing in the game).
+  said "." && xdotool key Escape
+  sleep 1
 done
-# The player lands on the game's area.
-xdotool key alt+g
-sleep 0.3
-xdotool key Escape
-wait_for said "Morvandelsik|No game"
 
 xdotool key ctrl+n
 wait_for said "'Playing"

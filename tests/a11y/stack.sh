@@ -36,6 +36,8 @@ cd "$work"
 export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 export SDL_AUDIODRIVER=dummy GSETTINGS_BACKEND=memory QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export NO_AT_BRIDGE=0 QT_ACCESSIBILITY=1
+# What is heard is checked in English.
+export LC_ALL=C.UTF-8 LANGUAGE=
 unset QT_QPA_PLATFORM
 pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT

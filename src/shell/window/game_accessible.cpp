@@ -339,12 +339,9 @@ class ViewAccessible : public QAccessibleWidget {
 
   void Announce() {
     const GameFacts facts = FactsOf(View().ShownGame());
+    // The score's new value is told as such; the phase's changes are told as news only.
     if (facts.shownScore != score_) {
       QAccessibleValueChangeEvent event(child(static_cast<int>(Part::Score)), facts.shownScore);
-      Tell(event);
-    }
-    if (facts.phase != phase_) {
-      QAccessibleEvent event(child(static_cast<int>(Part::Phase)), QAccessible::NameChanged);
       Tell(event);
     }
     Remember(facts);

@@ -106,9 +106,12 @@ QString Commentary::News(const GameFacts& now) {
     return QString();
   }
   QStringList news;
-  if (PhaseText(now.phase) != PhaseText(phase_)) {
+  const bool over = now.phase == GamePhase::Ending || now.phase == GamePhase::Ended;
+  // A game starting from none passes through its ending for a moment: only a game ends.
+  const bool starting = over && phase_ == GamePhase::Idle;
+  if (PhaseText(now.phase) != PhaseText(phase_) && !starting) {
     news << PhaseText(now.phase);
-    if (now.phase == GamePhase::Ending || now.phase == GamePhase::Ended)
+    if (over)
       news << QCoreApplication::translate("GameDescription", "Final score %1.").arg(now.score);
     // A new game: nothing of it has been said yet.
     if (now.phase == GamePhase::Playing && phase_ != GamePhase::Paused) {
