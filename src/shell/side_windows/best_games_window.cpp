@@ -3,8 +3,8 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QHeaderView>
-#include <QStyle>
 #include <algorithm>
+#include <array>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -26,18 +26,6 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment align) {
 // The date and time to the minute; the seconds are kept only to order the file's lines.
 QString WhenText(const std::string& when) {
   return QString::fromStdString(when.substr(0, 16));
-}
-
-// The widest text each column can hold, in the bold of the latest game's row: the table has its
-// full width from the first time it opens, and never widens when a game enters it.
-QString WidestText(int column) {
-  const BestGame highest = BestGames::Highest();
-  switch (column) {
-    case kRank: return QString::number(BestGames::kSize);
-    case kScore: return QString::number(highest.score);
-    case kWhen: return WhenText(highest.when);
-    default: return QString::number(highest.level);
-  }
 }
 
 }  // namespace
@@ -77,6 +65,14 @@ void BestGamesWindow::changeEvent(QEvent* event) {
 
 void BestGamesWindow::Fill(const BestGames& table) {
   shown_ = table;
+  // The widest row the table can ever hold, as the latest game's row in bold, sets the columns'
+  // least widths: the table has its full width from the first time it opens, and a game entering
+  // it never widens it.
+  const BestGame highest = BestGames::Highest();
+  FillRank(BestGames::kSize - 1, &highest, true);
+  table_->resizeColumnsToContents();
+  std::array<int, kColumns> widest{};
+  for (int c = 0; c < kColumns; ++c) widest[static_cast<std::size_t>(c)] = table_->columnWidth(c);
   const auto& games = table.Games();
   table_->clearSelection();
   for (int row = 0; row < BestGames::kSize; ++row) {
@@ -87,13 +83,9 @@ void BestGamesWindow::Fill(const BestGames& table) {
   table_->resizeRowsToContents();
   // Every rank shows at once: the table is as large as its contents.
   int width = 2 * table_->frameWidth();
-  QFont bold = table_->font();
-  bold.setBold(true);
-  const QFontMetrics metrics(bold);
-  const int padding = 2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
   for (int c = 0; c < kColumns; ++c) {
-    const int widest = metrics.horizontalAdvance(WidestText(c)) + padding;
-    table_->setColumnWidth(c, std::max(table_->columnWidth(c), widest) + kColumnMargin);
+    const int least = widest[static_cast<std::size_t>(c)];
+    table_->setColumnWidth(c, std::max(table_->columnWidth(c), least) + kColumnMargin);
     width += table_->columnWidth(c);
   }
   int height = 2 * table_->frameWidth() + table_->horizontalHeader()->height();

@@ -1,5 +1,7 @@
 #include "shell/side_windows/side_window.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -20,6 +22,10 @@ SideWindow::SideWindow(QWidget* game) : QDialog(game) {
   setModal(false);
   // A plain window: a dialog would be kept above the game by the window manager.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  // It reads in the game's font, at the game's scale: from now on, and as it is now.
+  setAttribute(Qt::WA_WindowPropagation);
+  QEvent fontNow(QEvent::ApplicationFontChange);
+  QCoreApplication::sendEvent(this, &fontNow);
   // A window that opens by itself, or at a key, must not take the keys of a game in play.
   setAttribute(Qt::WA_ShowWithoutActivating);
 }

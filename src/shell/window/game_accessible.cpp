@@ -11,6 +11,7 @@
 #include "shell/window/client_view.h"
 #include "shell/window/game_description.h"
 #include "shell/window/menu_accessible.h"
+#include "view/colour_symbols.h"
 
 namespace mv {
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QString>
-#include <type_traits>
 
 #include "game/game.h"
 
@@ -25,8 +24,7 @@ struct GameFacts {
   QString gauge;           // the colours lit in the power gauge
   int gaugeLit = 0;        // how many of them
 };
-// The colours of the power gauge.
-constexpr int kColours = static_cast<int>(std::extent_v<decltype(Game::Gauge), 1>);
+
 GameFacts FactsOf(const Game& game);
 
 QString PhaseText(GamePhase phase);

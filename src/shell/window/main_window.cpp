@@ -39,17 +39,6 @@ QList<QRect> ScreenAreas() {
   return areas;
 }
 
-// The program's font at a scale: the font it started with, that many times as large.
-void ScaleFont(int scale) {
-  static const QFont own = QApplication::font();
-  QFont font = own;
-  if (own.pointSizeF() > 0)
-    font.setPointSizeF(own.pointSizeF() * scale);
-  else
-    font.setPixelSize(own.pixelSize() * scale);
-  if (font != QApplication::font()) QApplication::setFont(font);
-}
-
 QRect AreaOf(const QScreen* screen) {
   return screen ? screen->availableGeometry() : QRect();
 }
@@ -228,6 +217,20 @@ int MainWindow::FitScale(int wanted, QSize room) {
   return scale;
 }
 
+// The window's font, which its menus and the windows beside it take too, at a scale: the menu bar's
+// own font that many times as large; at the smallest scale, nothing of its own.
+void MainWindow::ScaleFont(int scale) {
+  QFont font;
+  if (scale > kMinScale) {
+    font = QApplication::font(menuBar());
+    if (font.pointSizeF() > 0)
+      font.setPointSizeF(font.pointSizeF() * scale);
+    else
+      font.setPixelSize(font.pixelSize() * scale);
+  }
+  setFont(font);
+}
+
 void MainWindow::NoteFit(int wanted) const {
   if (view_->Scale() < std::clamp(wanted, kMinScale, kMaxScale))
     Complain(Message(QT_TRANSLATE_NOOP("Messages", "scale %1 does not fit the screen, using %2"))
@@ -284,6 +287,8 @@ void MainWindow::BuildMenus() {
   };
   gameMenu_ = menuBar()->addMenu(QString::fromUtf8("ｹﾞｰﾑ(&G)"));
   optionMenu_ = menuBar()->addMenu(QString::fromUtf8("ｵﾌﾟｼｮﾝ(&O)"));
+  // The menus open in the window's font, at its scale.
+  for (QMenu* menu : {gameMenu_, optionMenu_}) menu->setAttribute(Qt::WA_WindowPropagation);
   // A screen reader says each item in the player's language; the captions stay as they are drawn.
   SetSpokenName(gameMenu_->menuAction(), tr("Game"));
   SetSpokenName(optionMenu_->menuAction(), tr("Options"));

@@ -131,6 +131,7 @@ class MainWindow : public QMainWindow, private QtPlatform::Listener {
   // The same within `room` instead of the screen's available area.
   int FitScale(int wanted, QSize room);
   void ChooseScale(int wanted);
+  void ScaleFont(int scale);
   // A one-line note on the standard error when the screen held less than was asked for.
   void NoteFit(int wanted) const;
   QSize KnownFrame() const;
