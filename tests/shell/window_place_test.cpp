@@ -32,10 +32,10 @@ TEST(WindowPlaceTest, SideWindowsStandBesideTheGameWithoutCoveringIt) {
        {QRect(679, 100, 460, 520), QRect(679, 628, 330, 300), QRect(1017, 628, 300, 150)}},
       {"left where it has more room", wide, QRect(1200, 100, 171, 400), {help, table},
        {QRect(732, 100, 460, 520), QRect(862, 628, 330, 300)}},
-      {"narrowed to stand beside", QRect(0, 0, 640, 480), QRect(230, 0, 171, 400), {help},
-       {QRect(409, 0, 200, 480)}},
+      {"narrowed to the room beside", QRect(0, 0, 640, 480), QRect(230, 0, 171, 400), {help},
+       {QRect(409, 0, 231, 480)}},
       {"below, where neither side has room", QRect(0, 0, 300, 1000), QRect(0, 0, 171, 400),
-       {help}, {QRect(0, 408, 200, 520)}},
+       {help}, {QRect(0, 408, 300, 520)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -67,9 +67,10 @@ void SideWindow::ArrangeBeside(QWidget* game) {
   const QSize frame = game->frameGeometry().size() - game->size();
   QList<SideRoom> rooms;
   for (const SideWindow* side : open) {
+    // Its wanted size grows with the font; the narrowest it may be stays.
     const QSize wanted = side->wanted_.isValid() ? side->wanted_ * scale : side->size();
-    const int narrowest = side->narrowest_ * scale;
-    rooms << SideRoom{wanted + frame, narrowest > 0 ? narrowest + frame.width() : 0};
+    const int narrowest = std::max(side->narrowest_, side->minimumSizeHint().width());
+    rooms << SideRoom{wanted + frame, side->narrowest_ > 0 ? narrowest + frame.width() : 0};
   }
   const QList<QRect> places = BesideGame(game->frameGeometry(), rooms, screen->availableGeometry());
   for (qsizetype i = 0; i < open.size(); ++i) {

@@ -59,7 +59,8 @@ bool Free(const QRect& frame, const QRect& game, const QList<QRect>& placed, con
 }
 
 // The first free place for a frame of `size`: beside the game on `side` (1 right, -1 left) in
-// columns going outward, each filled from the game's top down; side 0 is below the game.
+// columns going outward, each filled from the game's top down (or from as high as the frame fits
+// on the area); side 0 is below the game.
 std::optional<QRect> FirstFree(QSize size, int side, const QRect& game,
                                const QList<QRect>& placed, const QRect& area) {
   QList<int> xs, ys;
@@ -68,24 +69,29 @@ std::optional<QRect> FirstFree(QSize size, int side, const QRect& game,
     ys << game.bottom() + 1 + kSpacing;
   } else {
     xs << (side > 0 ? game.right() + 1 + kSpacing : game.left() - kSpacing - size.width());
-    ys << game.top();
+    ys << game.top() << area.bottom() + 1 - size.height();
   }
   for (const QRect& r : placed) {
-    if (side > 0) xs << r.right() + 1 + kSpacing;
-    if (side < 0) xs << r.left() - kSpacing - size.width();
+    // Columns further out on this side only: one past a window on the other side would not be.
+    if (side > 0 && r.left() > game.right()) xs << r.right() + 1 + kSpacing;
+    if (side < 0 && r.right() < game.left()) xs << r.left() - kSpacing - size.width();
     if (side == 0) xs << r.right() + 1 + kSpacing;
     ys << r.bottom() + 1 + kSpacing;
   }
   // Nearest the game first.
-  const auto nearer = [&](int a, int b) {
-    return side < 0 ? a > b : a < b;
-  };
-  std::sort(xs.begin(), xs.end(), nearer);
+  std::sort(xs.begin(), xs.end(), [&](int a, int b) { return side < 0 ? a > b : a < b; });
   std::sort(ys.begin(), ys.end());
   for (const int x : xs)
     for (const int y : ys)
       if (const QRect frame(QPoint(x, y), size); Free(frame, game, placed, area)) return frame;
   return std::nullopt;
+}
+
+// The room on a side of the game, across.
+int RoomOn(int side, const QRect& game, const QRect& area) {
+  if (side > 0) return area.right() - game.right() - kSpacing;
+  if (side < 0) return game.left() - area.left() - kSpacing;
+  return area.width();
 }
 
 }  // namespace
@@ -97,18 +103,25 @@ QList<QRect> BesideGame(const QRect& game, const QList<SideRoom>& rooms, const Q
   QList<QRect> placed;
   for (const SideRoom& room : rooms) {
     const QSize wanted(room.wanted.width(), std::min(room.wanted.height(), area.height()));
+    const int narrowest =
+        room.narrowest > 0 ? std::min(room.narrowest, wanted.width()) : wanted.width();
     std::optional<QRect> frame;
     for (const int side : sides) {
-      const int narrowest = room.narrowest > 0 ? std::min(room.narrowest, wanted.width()) : wanted.width();
-      for (const int width : {wanted.width(), narrowest}) {
+      // As wide as it would like, else as wide as the side has room for, down to its narrowest.
+      const int fitting = std::clamp(RoomOn(side, game, area), narrowest, wanted.width());
+      for (const int width : {wanted.width(), fitting}) {
         frame = FirstFree(QSize(width, wanted.height()), side, game, placed, area);
         if (frame) break;
       }
       if (frame) break;
     }
+    // No room anywhere: against the screen's edge on the side with more room, over as little
+    // of the game as can be.
     if (!frame) {
-      const QPoint below(game.left(), game.bottom() + 1 + kSpacing);
-      frame = QRect(KeptOn(below, wanted, area), wanted);
+      const QSize size(std::clamp(RoomOn(sides[0], game, area), narrowest, wanted.width()),
+                       wanted.height());
+      const int x = sides[0] > 0 ? area.right() + 1 - size.width() : area.left();
+      frame = QRect(KeptOn(QPoint(x, game.top()), size, area), size);
     }
     placed << *frame;
   }
