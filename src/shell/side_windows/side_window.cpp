@@ -20,8 +20,10 @@ void SideWindow::SetScale(int s) {
 
 SideWindow::SideWindow(QWidget* game) : QDialog(game) {
   setModal(false);
-  // A plain window: a dialog would be kept above the game by the window manager.
+  // A plain window: a dialog would be kept above the game by the window manager. It is still
+  // the game's: the program ends with the game's window, whatever stands beside it.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setAttribute(Qt::WA_QuitOnClose, false);
   // It reads in the game's font, at the game's scale: from now on, and as it is now.
   setAttribute(Qt::WA_WindowPropagation);
   QEvent fontNow(QEvent::ApplicationFontChange);
@@ -69,8 +71,7 @@ void SideWindow::ArrangeBeside(QWidget* game) {
   for (const SideWindow* side : open) {
     // Its wanted size grows with the font; the narrowest it may be stays.
     const QSize wanted = side->wanted_.isValid() ? side->wanted_ * scale : side->size();
-    const int narrowest = std::max(side->narrowest_, side->minimumSizeHint().width());
-    rooms << SideRoom{wanted + frame, side->narrowest_ > 0 ? narrowest + frame.width() : 0};
+    rooms << SideRoom{wanted + frame, side->narrowest_ > 0 ? side->narrowest_ + frame.width() : 0};
   }
   const QList<QRect> places = BesideGame(game->frameGeometry(), rooms, screen->availableGeometry());
   for (qsizetype i = 0; i < open.size(); ++i) {
