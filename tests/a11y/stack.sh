@@ -24,9 +24,11 @@ if [ "${1:-}" != "--inside" ]; then
   chmod 700 "$work/runtime"
   cp "$program" "$work/program/"
   cp -r "$(dirname "$program")/WAVE" "$work/program/"
-  # Every wait inside is for a condition; this bound only stops a run that hangs for good.
+  # Every wait inside is for a condition; the bound only stops a run that hangs for good.
   status=0
-  timeout 300 dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" \
+  # A display number of their own, away from the other tests' (xvfb-run picks the first free one
+  # from there): keys sent to one game must never reach another's.
+  timeout "${A11Y_BOUND:-300}" dbus-run-session -- xvfb-run -a -n "${A11Y_DISPLAY:-160}" -s "-screen 0 1024x768x24" \
     bash "$0" --inside "$work" || status=$?
   exit "$status"
 fi
