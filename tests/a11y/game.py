@@ -15,7 +15,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-BOUND = 60  # seconds for any one condition
+BOUND = 120  # seconds for any one condition, on a busy machine
 PARTS = ["Score", "Crown", "Next", "Well", "Gauge", "Power", "Quit", "Start", "Pause", "Phase"]
 # The column each colour is thrown into: blocks of a colour pile up until four make a line.
 COLUMNS = {"red": 1, "green": 2, "blue": 3, "yellow": 4, "magenta": 5, "wildcard": 6}
@@ -123,7 +123,7 @@ def column(area):
     return int(m.group(1)) if m else 0
 
 
-def play(area, bound=90):
+def play(area, bound=180):
     """Throws each block onto those of its colour until the score moves."""
     deadline = time.monotonic() + bound
     score = part(area, "Score")

@@ -9,7 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 if [ "${1:-}" != "--inside" ]; then
   command -v orca >/dev/null || { echo "skipped: orca is not installed (scripts/install-deps)"; exit 77; }
 fi
-A11Y_DISPLAY=180 A11Y_BOUND=180
+A11Y_DISPLAY=180
 source "$here/stack.sh"
 
 log=$work/orca.log

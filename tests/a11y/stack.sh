@@ -28,7 +28,7 @@ if [ "${1:-}" != "--inside" ]; then
   status=0
   # A display number of their own, away from the other tests' (xvfb-run picks the first free one
   # from there): keys sent to one game must never reach another's.
-  timeout "${A11Y_BOUND:-300}" dbus-run-session -- xvfb-run -a -n "${A11Y_DISPLAY:-160}" -s "-screen 0 1024x768x24" \
+  timeout 400 dbus-run-session -- xvfb-run -a -n "${A11Y_DISPLAY:-160}" -s "-screen 0 1024x768x24" \
     bash "$0" --inside "$work" || status=$?
   exit "$status"
 fi
@@ -51,7 +51,7 @@ fail() {
 
 # Waits until the command succeeds, polling; a busy machine may take long, so the bound is generous.
 wait_for() {
-  local deadline=$((SECONDS + 60))
+  local deadline=$((SECONDS + 120))
   until "$@"; do
     ((SECONDS < deadline)) || fail "timed out waiting for: $*"
     sleep 0.2

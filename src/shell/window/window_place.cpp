@@ -94,6 +94,21 @@ int RoomOn(int side, const QRect& game, const QRect& area) {
   return area.width();
 }
 
+// A frame against the screen's edge on `side`, stacked down from the top below those already
+// there, or at the top when none has room.
+QRect AgainstTheEdge(QSize wanted, int narrowest, int side, const QRect& game,
+                     const QList<QRect>& placed, const QRect& area) {
+  const QSize size(std::clamp(RoomOn(side, game, area), narrowest, wanted.width()),
+                   wanted.height());
+  const int x = side > 0 ? area.right() + 1 - size.width() : area.left();
+  QList<int> ys{area.top()};
+  for (const QRect& r : placed) ys << r.bottom() + 1 + kSpacing;
+  std::sort(ys.begin(), ys.end());
+  for (const int y : ys)
+    if (const QRect frame(QPoint(x, y), size); Free(frame, QRect(), placed, area)) return frame;
+  return QRect(KeptOn(QPoint(x, area.top()), size, area), size);
+}
+
 }  // namespace
 
 QList<QRect> BesideGame(const QRect& game, const QList<SideRoom>& rooms, const QRect& area) {
@@ -115,14 +130,9 @@ QList<QRect> BesideGame(const QRect& game, const QList<SideRoom>& rooms, const Q
       }
       if (frame) break;
     }
-    // No room anywhere: against the screen's edge on the side with more room, over as little
-    // of the game as can be.
-    if (!frame) {
-      const QSize size(std::clamp(RoomOn(sides[0], game, area), narrowest, wanted.width()),
-                       wanted.height());
-      const int x = sides[0] > 0 ? area.right() + 1 - size.width() : area.left();
-      frame = QRect(KeptOn(QPoint(x, game.top()), size, area), size);
-    }
+    // No room anywhere: against the screen's edges, over as little of the game as can be and
+    // over none of the others where that can be.
+    if (!frame) frame = AgainstTheEdge(wanted, narrowest, sides[0], game, placed, area);
     placed << *frame;
   }
   return placed;

@@ -47,7 +47,7 @@ struct SideRoom {
 // the game with more room (right or left), stacked down from the game's top and then in columns
 // further out, else on the other side, else below the game; narrowed to fit where that helps.
 // None covers the game or another; one that finds no such place stands against the screen's edge
-// on the side with more room.
+// on the side with more room, below the others there where it can.
 QList<QRect> BesideGame(const QRect& game, const QList<SideRoom>& rooms, const QRect& area);
 
 }  // namespace mv
