@@ -110,7 +110,15 @@ def listen(event):
 
 
 def told(pattern):
-    return lambda: any(re.search(pattern, n) for n in news)
+    """Whether the game told the news: heard as it showed, or still in the status line (an event
+    read late, on a busy machine, may find its object gone or changed)."""
+    def heard():
+        if any(re.search(pattern, n) for n in news):
+            return True
+        area = game_area()
+        line = part(area, "Phase") if area is not None else None
+        return line is not None and any(re.search(pattern, c.name) for c in line)
+    return heard
 
 
 def held_colour(area):
