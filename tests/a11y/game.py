@@ -4,6 +4,7 @@
     game.py play   plays the running game by keys until it scores, as a blind player would:
                    by what the game's area says of the block in hand and of the cursor's column
     game.py stop   stops the game through the game menu
+    game.py latest prints the latest news, which the game's area holds as its description
 
 Keys go to the focused window through xdotool. Every wait is for a condition, with a bound.
 """
@@ -256,10 +257,12 @@ def main():
         tree()
     elif sys.argv[1:] == ["play"]:
         play(wait_for("the game's area on the bus", game_area))
+    elif sys.argv[1:] == ["latest"]:
+        print(wait_for("the game's area on the bus", game_area).description)
     elif sys.argv[1:] == ["stop"]:
         stop(wait_for("the game's area on the bus", game_area))
     else:
-        fail("usage: game.py tree | play | stop")
+        fail("usage: game.py tree | play | stop | latest")
 
 
 main()

@@ -36,6 +36,11 @@ xdotool key ctrl+n
 wait_for said "'Playing"
 game_py play
 wait_for said "Score [1-9][0-9]*\."
+# On a busy machine Orca may still be telling the game's moves: the pause is pressed once it has
+# caught up with the latest news.
+latest=$(game_py latest)
+caught_up() { grep -a "SPEECH OUTPUT: '" "$log" | grep -aqF "$latest"; }
+wait_for caught_up
 xdotool key p
 wait_for said "'Paused"
 xdotool key p
