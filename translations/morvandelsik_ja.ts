@@ -213,6 +213,30 @@ Keys:
         <source>no colour lit</source>
         <translation>点灯している色はありません</translation>
     </message>
+    <message>
+        <source>In hand: %1. Next: %2.</source>
+        <translation>手持ち: %1。次: %2。</translation>
+    </message>
+    <message>
+        <source>Column %1.</source>
+        <translation>%1 列目。</translation>
+    </message>
+    <message>
+        <source>Final score %1.</source>
+        <translation>最終得点 %1。</translation>
+    </message>
+    <message>
+        <source>Score %1.</source>
+        <translation>得点 %1。</translation>
+    </message>
+    <message>
+        <source>Power level %1.</source>
+        <translation>パワーレベル %1。</translation>
+    </message>
+    <message>
+        <source>Bomb ready: press B.</source>
+        <translation>ボム使用可能: B キー。</translation>
+    </message>
 </context>
 <context>
     <name>HowToPlay</name>
@@ -556,6 +580,41 @@ Keys:
     <message>
         <source>&amp;Preferences…</source>
         <translation>設定(&amp;P)…</translation>
+    </message>
+</context>
+<context>
+    <name>mv::MainWindow</name>
+    <message>
+        <source>Game</source>
+        <translation>ゲーム</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>スタート</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>ポーズ</translation>
+    </message>
+    <message>
+        <source>Stop the game</source>
+        <translation>ゲーム中止</translation>
+    </message>
+    <message>
+        <source>Quit Morvandelsik</source>
+        <translation>Morvandelsik の終了</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>効果音</translation>
+    </message>
+    <message>
+        <source>About Morvandelsik</source>
+        <translation>バージョン情報</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/profile_file.h"
+#include "game/game.h"
 
 namespace mv {
 
@@ -120,6 +121,14 @@ int BestGames::Insert(const BestGame& game) {
   games_.insert(at, game);
   if (games_.size() > static_cast<std::size_t>(kSize)) games_.pop_back();
   return place;
+}
+
+BestGame BestGames::Highest() {
+  BestGame game;
+  game.score = kScoreCap;
+  game.when = When({2088, 12, 28, 20, 58, 58});
+  game.level = kTopLevel;
+  return game;
 }
 
 }  // namespace mv

@@ -49,6 +49,8 @@ class BestGames {
   // The local date and time as a line holds it.
   static std::string When(const LocalTime& time);
   static bool Parse(const std::string& text, BestGame& game);
+  // The highest score and level a game can reach: the widest the table ever has to show.
+  static BestGame Highest();
 
  private:
   int Insert(const BestGame& game);

@@ -316,6 +316,9 @@ GameView Session::View() const {
   v.showingBest = g.ShowHigh == 1;
   v.gameOver = g.GameOver == 1;
   v.throwCount = g.ThrowCount;
+  v.bombReady = g.PowerLevel > 0 && g.RunNeed == kNormalNeed && g.BombActive == 0;
+  v.settled = g.ThrowStage == 0 && g.SlideStep == 0 && g.EraseStep == 0 && g.BombActive == 0 &&
+              g.PowerUpStep == 0;
   return v;
 }
 

@@ -73,6 +73,10 @@ struct GameView {
   // No game runs (the stop button reads as quitting).
   bool gameOver = true;
   std::int32_t throwCount = 0;
+  // The bomb key would be taken now, less what holds it only for a moment (a throw or a chain).
+  bool bombReady = false;
+  // No throw, slide, chain, power-up or bomb under way: the score stands.
+  bool settled = false;
 };
 
 class Session : private Platform {

@@ -26,6 +26,7 @@ std::optional<int> Coordinate(const std::string& text) {
 
 int ReadScale(const ProfileFile& file) {
   const std::string text = file.Get("VIEW", "SCALE", "", kValueRead);
+  if (text.empty()) return 0;
   return ScaleFromText(text).value_or(kMinScale);
 }
 

@@ -14,7 +14,7 @@ struct WindowMemory {
   std::optional<ScreenPoint> position;  // the frame's top-left corner; none leaves LEFT and TOP
 };
 
-// The window's scale: 1 to 4; a missing or any other value gives 1.
+// The window's scale: 1 to 4; 0 where none was ever chosen (no value), and 1 for any other value.
 int ReadScale(const ProfileFile& file);
 
 // The frame's top-left corner, when LEFT and TOP both hold whole numbers a screen can have.

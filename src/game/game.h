@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/cells.h"
+#include "game/limits.h"
 #include "game/names.h"
 #include "game/phase.h"
 #include "game/platform.h"
@@ -25,8 +26,6 @@ struct Popup {
   i32 Row = 0;
   i32 Points = 0;
 };
-
-constexpr i32 kScoreCap = 99999999;
 
 constexpr int kSlots = slot::kCount;
 constexpr int kMaxPopups = 300;

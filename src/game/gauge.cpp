@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kColours = 5;
 constexpr int kLastPowerUpStep = 29;
-constexpr i32 kTopLevel = 9;
 
 // Icon place of colour k in the gauge panel.
 int IconX(int k) {

@@ -104,8 +104,8 @@ TEST_F(SettingsTextTest, WindowValuesAreWrittenAndReadAsPlainNumbers) {
   const Case cases[] = {
       {"SCALE=4\nLEFT=0\nTOP=0", 4, true},   {"SCALE=10\nLEFT=1", 1, false},
       {"SCALE=0\nLEFT=1\nTOP=x", 1, false},  {"SCALE=x\nLEFT=200000\nTOP=0", 1, false},
-      {"LEFT=-100000\nTOP=100000", 1, true}, {"LEFT=12x\nTOP=3", 1, false},
-      {"LEFT=-200000\nTOP=0", 1, false},
+      {"LEFT=-100000\nTOP=100000", 0, true}, {"LEFT=12x\nTOP=3", 0, false},
+      {"LEFT=-200000\nTOP=0", 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.view);

@@ -68,6 +68,19 @@ TEST_F(BestGamesWindowTest, AGameThatEntersShowsTheTableBesideTheGame) {
   EXPECT_EQ(QApplication::activeWindow(), window.get());
   EXPECT_FALSE(box->frameGeometry().intersects(window->frameGeometry()));
   EXPECT_TRUE(box->Table()->item(0, 1)->font().bold());
+  EXPECT_TRUE(box->Table()->item(0, 1)->isSelected()) << "a screen reader finds the new row";
+  EXPECT_FALSE(box->Table()->item(1, 1)->isSelected());
+}
+
+// The table opens as wide as its widest row can ever be: a game entering it never widens it.
+TEST_F(BestGamesWindowTest, TheTableNeverWidens) {
+  Open();
+  window->ShowBestGames();
+  BestGamesWindow* box = window->BestGamesBox();
+  ASSERT_NE(box, nullptr);
+  const int empty = box->Table()->width();
+  PlayFor(99999999, 9);
+  EXPECT_EQ(box->Table()->width(), empty);
 }
 
 TEST_F(BestGamesWindowTest, CtrlHShowsTheTableWithTheNewEntryHighlighted) {

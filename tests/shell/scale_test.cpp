@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QToolTip>
 
+#include "shell/side_windows/best_games_window.h"
 #include "shell/start/command_line.h"
 #include "shell/window/pixel_scale.h"
 #include "shell/window_fixture.h"
@@ -233,6 +234,8 @@ TEST_F(ScaleTest, ScaleLargerThanTheScreenGivesTheLargestThatFitsAndIsRemembered
 TEST_F(ScaleTest, ControlKeysRescaleTheRunningWindowInWholePixels) {
   Open();
   PlayAWhile();
+  window->ShowBestGames();
+  const qreal own = window->menuBar()->font().pointSizeF();
   const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
   struct Step {
     Qt::Key key;
@@ -255,10 +258,31 @@ TEST_F(ScaleTest, ControlKeysRescaleTheRunningWindowInWholePixels) {
     const QImage shown = window->view().grab().toImage();
     EXPECT_EQ(Mismatches(shown, FitPixels(kPicture, kPicture * step.scale, 1.0), &first), 0)
         << first;
+    // The menus and the windows beside the game take the scale too, and stay clear of it.
+    EXPECT_DOUBLE_EQ(window->menuBar()->font().pointSizeF(), own * step.scale);
+    EXPECT_DOUBLE_EQ(window->gameMenu()->font().pointSizeF(), own * step.scale);
+    EXPECT_DOUBLE_EQ(window->BestGamesBox()->font().pointSizeF(), own * step.scale);
+    EXPECT_FALSE(window->BestGamesBox()->frameGeometry().intersects(window->frameGeometry()));
   }
   EXPECT_EQ(game().InPlay, 1) << "the game goes on";
   window->close();
   EXPECT_TRUE(ReadAll(AppIni()).endsWith("[VIEW]\nSCALE=2\n"));
+}
+
+// A first start, with no scale chosen yet, is as large as half the screen's height allows; it is
+// not remembered, and a scale the player chose stays.
+TEST_F(ScaleTest, AFirstStartTakesAtMostHalfTheScreensHeight) {
+  Open();
+  window->ScaleForFirstStart();
+  EXPECT_EQ(window->view().Scale(), 2);
+  EXPECT_LE(window->frameGeometry().height(), kLarge.height() / 2);
+  window->close();
+  EXPECT_FALSE(ReadAll(AppIni()).contains("SCALE"));
+
+  WriteAll(AppIni(), "[VIEW]\nSCALE=1\n");
+  Open();
+  window->ScaleForFirstStart();
+  EXPECT_EQ(window->view().Scale(), 1);
 }
 
 // The program itself: a wrong scale is refused before any window system is needed.

@@ -1,6 +1,6 @@
 // Where the window stands: centred at first, back where the player left it while that place is
 // still on a connected screen, and wholly on its screen.
-#include "shell/window/window_place.h"
+#include "shell/screen/window_place.h"
 
 #include "shell/window_fixture.h"
 
@@ -10,6 +10,44 @@ namespace {
 // The test screens: a large one on the left, one of 1280 x 960 on its right.
 const QRect kLarge(0, 0, 1600, 1500);
 const QRect kSmall(1600, 0, 1280, 960);
+
+// The windows beside the game, in the order they opened: on the side with more room, stacked
+// down from the game's top, then in a column further out, then on the other side, then below;
+// narrowed where that lets one stand beside the game. None covers the game or another.
+TEST(WindowPlaceTest, SideWindowsStandBesideTheGameWithoutCoveringIt) {
+  const QRect wide(0, 0, 1600, 1000);
+  const SideRoom help{QSize(460, 520), 200};
+  const SideRoom table{QSize(330, 300), 0};
+  const SideRoom prefs{QSize(300, 150), 0};
+  struct Case {
+    const char* what;
+    QRect area;
+    QRect game;
+    QList<SideRoom> rooms;
+    QList<QRect> places;
+  };
+  const Case cases[] = {
+      {"right, below the first, then further out", wide, QRect(500, 100, 171, 400),
+       {help, table, prefs},
+       {QRect(679, 100, 460, 520), QRect(679, 628, 330, 300), QRect(1017, 628, 300, 150)}},
+      {"left where it has more room", wide, QRect(1200, 100, 171, 400), {help, table},
+       {QRect(732, 100, 460, 520), QRect(862, 628, 330, 300)}},
+      {"narrowed to the room beside", QRect(0, 0, 640, 480), QRect(230, 0, 171, 400), {help},
+       {QRect(409, 0, 231, 480)}},
+      {"below, where neither side has room", QRect(0, 0, 300, 1000), QRect(0, 0, 171, 400),
+       {help}, {QRect(0, 408, 300, 520)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QList<QRect> places = BesideGame(c.game, c.rooms, c.area);
+    EXPECT_EQ(places, c.places);
+    for (qsizetype i = 0; i < places.size(); ++i) {
+      EXPECT_TRUE(c.area.contains(places[i])) << i;
+      EXPECT_FALSE(places[i].intersects(c.game)) << i;
+      for (qsizetype j = 0; j < i; ++j) EXPECT_FALSE(places[i].intersects(places[j])) << i << j;
+    }
+  }
+}
 
 TEST(WindowPlaceTest, RememberedCornerWhileItsScreenIsThereElseCentred) {
   const QSize frame(171, 400);

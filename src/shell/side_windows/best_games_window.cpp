@@ -1,7 +1,10 @@
 #include "shell/side_windows/best_games_window.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHeaderView>
+#include <algorithm>
+#include <array>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -29,11 +32,19 @@ QString WhenText(const std::string& when) {
 
 BestGamesWindow::BestGamesWindow(QWidget* parent) : SideWindow(parent) {
   setWindowTitle(tr("The ten best games"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   table_ = new QTableWidget(BestGames::kSize, kColumns, this);
   table_->setHorizontalHeaderLabels({tr("Rank"), tr("Score"), tr("Date"), tr("Power")});
   table_->verticalHeader()->hide();
-  table_->setSelectionMode(QAbstractItemView::NoSelection);
+  // The latest game's row is selected, for a screen reader as much as for the eye; the player
+  // selects nothing.
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // The row looks the same whether the window is active or not.
+  QPalette colours = table_->palette();
+  for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+    colours.setBrush(QPalette::Inactive, role, colours.brush(QPalette::Active, role));
+  table_->setPalette(colours);
   table_->setFocusPolicy(Qt::NoFocus);
   table_->setShowGrid(false);
   table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -47,8 +58,23 @@ BestGamesWindow::BestGamesWindow(QWidget* parent) : SideWindow(parent) {
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void BestGamesWindow::changeEvent(QEvent* event) {
+  SideWindow::changeEvent(event);
+  if (event->type() == QEvent::FontChange) Fill(BestGames(shown_));
+}
+
 void BestGamesWindow::Fill(const BestGames& table) {
+  shown_ = table;
+  // The widest row the table can ever hold, as the latest game's row in bold, sets the columns'
+  // least widths: the table has its full width from the first time it opens, and a game entering
+  // it never widens it.
+  const BestGame highest = BestGames::Highest();
+  FillRank(BestGames::kSize - 1, &highest, true);
+  table_->resizeColumnsToContents();
+  std::array<int, kColumns> widest{};
+  for (int c = 0; c < kColumns; ++c) widest[static_cast<std::size_t>(c)] = table_->columnWidth(c);
   const auto& games = table.Games();
+  table_->clearSelection();
   for (int row = 0; row < BestGames::kSize; ++row) {
     const auto i = static_cast<std::size_t>(row);
     FillRank(row, i < games.size() ? &games[i] : nullptr, row == table.Latest());
@@ -58,7 +84,8 @@ void BestGamesWindow::Fill(const BestGames& table) {
   // Every rank shows at once: the table is as large as its contents.
   int width = 2 * table_->frameWidth();
   for (int c = 0; c < kColumns; ++c) {
-    table_->setColumnWidth(c, table_->columnWidth(c) + kColumnMargin);
+    const int least = widest[static_cast<std::size_t>(c)];
+    table_->setColumnWidth(c, std::max(table_->columnWidth(c), least) + kColumnMargin);
     width += table_->columnWidth(c);
   }
   int height = 2 * table_->frameWidth() + table_->horizontalHeader()->height();
@@ -78,9 +105,11 @@ void BestGamesWindow::FillRank(int row, const BestGame* game, bool latest) {
     QFont font = item->font();
     font.setBold(true);
     item->setFont(font);
+    item->setFlags(item->flags() | Qt::ItemIsSelectable);
     item->setBackground(palette().highlight());
     item->setForeground(palette().highlightedText());
   }
+  table_->selectRow(row);
 }
 
 }  // namespace mv

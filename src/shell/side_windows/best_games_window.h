@@ -17,10 +17,15 @@ class BestGamesWindow : public SideWindow {
   void Fill(const BestGames& table);
   QTableWidget* Table() const { return table_; }
 
+ protected:
+  // A font of another size (the game's scale) sizes the table again.
+  void changeEvent(QEvent* event) override;
+
  private:
   void FillRank(int row, const BestGame* game, bool latest);
 
   QTableWidget* table_ = nullptr;
+  BestGames shown_;
 };
 
 }  // namespace mv

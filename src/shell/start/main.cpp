@@ -68,7 +68,10 @@ int main(int argc, char* argv[]) {
   if (!line.record.empty())
     recorder = std::make_unique<mv::Recorder>(window, QString::fromStdString(line.record));
   mv::CloseOnSignal closeOnSignal(&window);
-  if (line.scale) window.SetScale(line.scale);
+  if (line.scale)
+    window.SetScale(line.scale);
+  else
+    window.ScaleForFirstStart();
   window.show();
   window.ShowHelpAfterFirstFrame();
   const int status = QApplication::exec();

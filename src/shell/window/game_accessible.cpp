@@ -4,11 +4,16 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QWindow>
+#include <array>
+#include <optional>
 #include <vector>
 
+#include "game/limits.h"
 #include "game/names.h"
 #include "shell/window/client_view.h"
 #include "shell/window/game_description.h"
+#include "shell/window/menu_accessible.h"
+#include "view/colour_symbols.h"
 
 namespace mv {
 
@@ -77,43 +82,60 @@ Zone ZoneOf(Part part) {
   return {panel::kWellFrame};
 }
 
-QString Name(Part part, const GameView& g) {
-  const bool high = g.showingBest;
-  const GamePhase phase = g.phase;
+QString Name(Part part, const GameFacts& f) {
   switch (part) {
     case Part::Score:
-      return high ? QCoreApplication::translate("GameAccessible", "Best score")
-                  : QCoreApplication::translate("GameAccessible", "Score");
+      return f.showsBest ? QCoreApplication::translate("GameAccessible", "Best score")
+                         : QCoreApplication::translate("GameAccessible", "Score");
     case Part::Crown:
-      return high ? QCoreApplication::translate("GameAccessible", "Show the score of this game")
-                  : QCoreApplication::translate("GameAccessible", "Show the best score");
+      return f.showsBest
+                 ? QCoreApplication::translate("GameAccessible", "Show the score of this game")
+                 : QCoreApplication::translate("GameAccessible", "Show the best score");
     case Part::Next: return QCoreApplication::translate("GameAccessible", "Next block");
     case Part::Well: return QCoreApplication::translate("GameAccessible", "Well");
     case Part::Gauge: return QCoreApplication::translate("GameAccessible", "Power gauge");
     case Part::Power: return QCoreApplication::translate("GameAccessible", "Power level");
     case Part::Quit:
-      return g.gameOver ? QCoreApplication::translate("GameAccessible", "Quit Morvandelsik")
-                        : QCoreApplication::translate("GameAccessible", "Stop the game");
+      return f.over ? QCoreApplication::translate("GameAccessible", "Quit Morvandelsik")
+                    : QCoreApplication::translate("GameAccessible", "Stop the game");
     case Part::Start: return QCoreApplication::translate("GameAccessible", "Start a game");
     case Part::Pause:
-      return phase == GamePhase::Paused ? QCoreApplication::translate("GameAccessible", "Resume")
-                                        : QCoreApplication::translate("GameAccessible", "Pause");
-    case Part::Phase: return PhaseText(phase);
+      return f.phase == GamePhase::Paused
+                 ? QCoreApplication::translate("GameAccessible", "Resume")
+                 : QCoreApplication::translate("GameAccessible", "Pause");
+    case Part::Phase: return PhaseText(f.phase);
   }
   return QString();
 }
 
-QString ScoreValue(const GameView& g) {
-  return g.showingBest ? QString::fromStdString(g.bestText) : QString::number(g.score);
+QString Value(Part part, const GameFacts& f) {
+  switch (part) {
+    case Part::Score: return f.shownScore;
+    case Part::Next: return BetweenGames(f.phase) ? QString() : BlocksText(f);
+    case Part::Well: return BetweenGames(f.phase) ? QString() : ColumnText(f.column);
+    case Part::Gauge: return f.gauge;
+    case Part::Power: return QString::number(f.powerLevel);
+    case Part::Phase: return PhaseText(f.phase);
+    default: return QString();
+  }
 }
 
-QString Value(Part part, const GameView& g) {
+bool HasValue(Part part) {
+  return part == Part::Score || part == Part::Next || part == Part::Well || part == Part::Gauge ||
+         part == Part::Power || part == Part::Phase;
+}
+
+// The parts that are numbers, with their range.
+struct Range {
+  double value = 0;
+  double most = 0;
+};
+std::optional<Range> Number(Part part, const GameFacts& f) {
   switch (part) {
-    case Part::Score: return ScoreValue(g);
-    case Part::Next: return BetweenGames(g.phase) ? QString() : BlockText(g.piece[2]);
-    case Part::Gauge: return GaugeText(g);
-    case Part::Power: return QString::number(g.powerLevel);
-    default: return QString();
+    case Part::Score: return Range{f.shownScore.toDouble(), kScoreCap};
+    case Part::Gauge: return Range{static_cast<double>(f.gaugeLit), kColours};
+    case Part::Power: return Range{static_cast<double>(f.powerLevel), kTopLevel};
+    default: return std::nullopt;
   }
 }
 
@@ -124,15 +146,18 @@ QAccessible::Role RoleOf(Part part) {
     case Part::Start:
     case Part::Pause: return QAccessible::Button;
     case Part::Well: return QAccessible::Canvas;
-    case Part::Gauge:
-    case Part::Power: return QAccessible::Indicator;
+    case Part::Gauge: return QAccessible::ProgressBar;
     case Part::Phase: return QAccessible::StatusBar;
     default: return QAccessible::StaticText;
   }
 }
 
-// One part of the game's area: a piece of the picture, no widget of its own.
-class PartAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+// One part of the game's area: a piece of the picture, no widget of its own. A part with a value
+// has it as text, and a number as a value too, where a screen reader looks for each.
+class PartAccessible : public QAccessibleInterface,
+                       public QAccessibleActionInterface,
+                       public QAccessibleValueInterface,
+                       public QAccessibleTextInterface {
  public:
   PartAccessible(ClientView* view, Part part) : view_(view), part_(part) {}
 
@@ -142,14 +167,23 @@ class PartAccessible : public QAccessibleInterface, public QAccessibleActionInte
   QAccessibleInterface* parent() const override {
     return QAccessible::queryAccessibleInterface(view_.data());
   }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  // The phase's line holds the latest news.
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return QAccessible::accessibleInterface(news_[static_cast<std::size_t>(index)]);
+  }
+  int childCount() const override { return static_cast<int>(news_.size()); }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (int i = 0; i < childCount(); ++i)
+      if (this->child(i) == child) return i;
+    return -1;
+  }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  void HoldNews(QAccessible::Id news) { news_.push_back(news); }
   QString text(QAccessible::Text t) const override {
     if (!view_) return QString();
-    if (t == QAccessible::Name) return Name(part_, view_->ShownGame());
-    if (t == QAccessible::Value) return Value(part_, view_->ShownGame());
+    if (t == QAccessible::Name) return Name(part_, Facts());
+    if (t == QAccessible::Value) return Value(part_, Facts());
     return QString();
   }
   void setText(QAccessible::Text, const QString&) override {}
@@ -169,6 +203,10 @@ class PartAccessible : public QAccessibleInterface, public QAccessibleActionInte
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::ActionInterface && role() == QAccessible::Button)
       return static_cast<QAccessibleActionInterface*>(this);
+    if (type == QAccessible::ValueInterface && view_ && Number(part_, Facts()))
+      return static_cast<QAccessibleValueInterface*>(this);
+    if (type == QAccessible::TextInterface && HasValue(part_))
+      return static_cast<QAccessibleTextInterface*>(this);
     return nullptr;
   }
 
@@ -181,12 +219,83 @@ class PartAccessible : public QAccessibleInterface, public QAccessibleActionInte
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+  // The value is the game's: read only.
+  QVariant currentValue() const override { return Number(part_, Facts()).value_or(Range{}).value; }
+  void setCurrentValue(const QVariant&) override {}
+  QVariant maximumValue() const override { return Number(part_, Facts()).value_or(Range{}).most; }
+  QVariant minimumValue() const override { return 0.0; }
+  QVariant minimumStepSize() const override { return 1.0; }
+
+  // The value as text, read only, without a caret or a selection.
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int start, int end) const override { return Shown().mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(Shown().size()); }
+  QRect characterRect(int) const override { return rect(); }
+  int offsetAtPoint(const QPoint&) const override { return 0; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return QString();
+  }
+
  private:
+  GameFacts Facts() const { return FactsOf(view_->ShownGame()); }
+  QString Shown() const { return view_ ? Value(part_, Facts()) : QString(); }
+
   QPointer<ClientView> view_;
   Part part_;
+  std::vector<QAccessible::Id> news_;
 };
 
-// The game's area with its parts; it remembers what a screen reader was last told.
+// A piece of news of the game, in the phase's line. Each is shown as it comes, and a screen reader
+// tells a notification that shows in a status line wherever the player's focus stands (Qt's
+// bridge on X gives no changed name or description that a screen reader can say). The line keeps
+// the last few, each in a notification of its own, so that one news does not change the words
+// of another that a screen reader is still about to read.
+class NewsAccessible : public QAccessibleInterface {
+ public:
+  NewsAccessible(ClientView* view, QAccessible::Id line) : view_(view), line_(line) {}
+
+  bool isValid() const override { return !view_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override { return QAccessible::accessibleInterface(line_); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? news_ : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return parent() ? parent()->rect() : QRect(); }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.readOnly = true;
+    return s;
+  }
+
+  void Show(const QString& news) {
+    news_ = news;
+    QAccessibleEvent event(this, QAccessible::ObjectShow);
+    Tell(event);
+  }
+
+ private:
+  QPointer<ClientView> view_;
+  QAccessible::Id line_;
+  QString news_;
+};
+
+// The game's area with its parts, where the player's focus stands; it tells the news of the game.
 class ViewAccessible : public QAccessibleWidget {
  public:
   explicit ViewAccessible(ClientView* view)
@@ -195,12 +304,25 @@ class ViewAccessible : public QAccessibleWidget {
       auto* part = new PartAccessible(view, static_cast<Part>(i));
       ids_.push_back(QAccessible::registerAccessibleInterface(part));
     }
-    Remember();
+    const QAccessible::Id line = ids_[static_cast<std::size_t>(Part::Phase)];
+    for (auto& news : news_) {
+      news = new NewsAccessible(view, line);
+      ids_.push_back(QAccessible::registerAccessibleInterface(news));
+      static_cast<PartAccessible*>(QAccessible::accessibleInterface(line))->HoldNews(ids_.back());
+    }
+    Remember(FactsOf(View().ShownGame()));
+    commentary_.News(FactsOf(View().ShownGame()));
   }
   ~ViewAccessible() override {
     for (QAccessible::Id id : ids_) QAccessible::deleteAccessibleInterface(id);
   }
 
+  // Where the player's focus lands, the latest news, or what to do first.
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Description) return QAccessibleWidget::text(t);
+    const QString news = news_[latest_]->text(QAccessible::Name);
+    return news.isEmpty() ? PhaseText(phase_) : news;
+  }
   int childCount() const override { return kParts; }
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= kParts) return nullptr;
@@ -219,34 +341,36 @@ class ViewAccessible : public QAccessibleWidget {
   }
 
   void Announce() {
-    const GameView g = View().ShownGame();
-    const QString score = ScoreValue(g);
-    if (score != score_) {
-      QAccessibleValueChangeEvent event(child(static_cast<int>(Part::Score)), score);
+    const GameFacts facts = FactsOf(View().ShownGame());
+    // The score's new value is told as such; the phase's changes are told as news only.
+    if (facts.shownScore != score_) {
+      QAccessibleValueChangeEvent event(child(static_cast<int>(Part::Score)), facts.shownScore);
       Tell(event);
     }
-    if (g.phase != phase_) {
-      QAccessibleEvent event(child(static_cast<int>(Part::Phase)), QAccessible::NameChanged);
-      Tell(event);
-    }
-    Remember();
+    Remember(facts);
+    const QString news = commentary_.News(facts);
+    if (news.isEmpty()) return;
+    latest_ = (latest_ + 1) % news_.size();
+    news_[latest_]->Show(news);
   }
 
  private:
   const ClientView& View() const { return *static_cast<const ClientView*>(widget()); }
-  void Remember() {
-    const GameView g = View().ShownGame();
-    score_ = ScoreValue(g);
-    phase_ = g.phase;
+  void Remember(const GameFacts& facts) {
+    score_ = facts.shownScore;
+    phase_ = facts.phase;
   }
 
   std::vector<QAccessible::Id> ids_;
   QString score_;
   GamePhase phase_ = GamePhase::Idle;
+  Commentary commentary_;
+  std::array<NewsAccessible*, 4> news_{};
+  std::size_t latest_ = 0;
 };
 
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
-  if (className != QLatin1String("mv::ClientView")) return nullptr;
+  if (className != QLatin1String("mv::ClientView")) return SpokenMenuItem(className, object);
   return new ViewAccessible(static_cast<ClientView*>(object));
 }
 

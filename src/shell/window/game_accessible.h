@@ -1,7 +1,9 @@
 // What a screen reader finds in the game's area, which the window draws as one picture: the
 // score (or the best score while the crown shows it), the crown, the next block, the well, the
 // power gauge and level, the three buttons of the control bar by what they do, and the phase of
-// the game. Changes of the score and of the phase are announced as they happen.
+// the game. The area takes the player's focus; the news of a game (its phase, the score once a
+// chain has settled, the power level, the bomb, the block in hand, the cursor's column) is told
+// as it comes, in the phase's line.
 #pragma once
 
 #include <functional>

@@ -21,10 +21,12 @@
 #include "shell/side_windows/game_keys.h"
 #include "shell/side_windows/help_window.h"
 #include "shell/side_windows/preferences_window.h"
+#include "shell/side_windows/side_window.h"
 #include "shell/side_windows/version_dialog.h"
 #include "shell/window/font_warmup.h"
 #include "shell/language/translations.h"
 #include "shell/window/game_accessible.h"
+#include "shell/window/menu_accessible.h"
 
 namespace mv {
 
@@ -74,7 +76,11 @@ MainWindow::MainWindow(const ShellOptions& options) {
 
   Load(options);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // The player lands on the game's area: a screen reader follows the game there.
+  view_->setFocusPolicy(Qt::StrongFocus);
   setFocusPolicy(Qt::StrongFocus);
+  setFocusProxy(view_);
+  view_->setFocus();
   // Measuring the menu bar is the window's first use of fonts.
   FontWarmup::Await();
   FitScale(ReadScale(StoredSettings()));
@@ -139,14 +145,46 @@ void MainWindow::ChooseScale(int scale) {
   chosenScale_ = FitScale(scale);
 }
 
+void MainWindow::ScaleForFirstStart() {
+  if (ReadScale(StoredSettings()) > 0) return;
+  QSize room = Placed().area.size();
+  room.setHeight(room.height() / 2);
+  FitScale(kMaxScale, room);
+}
+
 int MainWindow::FitScale(int wanted) {
-  adjustSize();
-  const QSize chrome = size() - view_->size() + FrameExtra();
-  const int scale = FittingScale(wanted, SizeOf(view_->Picture().size()), SizeOf(chrome),
-                                 SizeOf(Placed().area.size()));
+  return FitScale(wanted, Placed().area.size());
+}
+
+// The menus and the windows beside the game take the scale too, through the program's font: the
+// whole reads as one thing. The fit is measured with the menu bar at each scale's font.
+int MainWindow::FitScale(int wanted, QSize room) {
+  int scale = std::clamp(wanted, kMinScale, kMaxScale);
+  for (;; --scale) {
+    ScaleFont(scale);
+    adjustSize();
+    const QSize chrome = size() - view_->size() + FrameExtra();
+    if (FittingScale(scale, SizeOf(view_->Picture().size()), SizeOf(chrome), SizeOf(room)) == scale)
+      break;
+  }
   view_->SetScale(scale);
+  SideWindow::SetScale(scale);
   Place();
   return scale;
+}
+
+// The window's font, which its menus and the windows beside it take too, at a scale: the menu bar's
+// own font that many times as large; at the smallest scale, nothing of its own.
+void MainWindow::ScaleFont(int scale) {
+  QFont font;
+  if (scale > kMinScale) {
+    font = QApplication::font(menuBar());
+    if (font.pointSizeF() > 0)
+      font.setPointSizeF(font.pointSizeF() * scale);
+    else
+      font.setPixelSize(font.pixelSize() * scale);
+  }
+  setFont(font);
 }
 
 void MainWindow::NoteFit(int wanted) const {
@@ -201,19 +239,27 @@ void MainWindow::BuildMenus() {
     QMenu* menu;
     MenuItem item;
     const char* caption;
+    const char* spoken;
   };
   gameMenu_ = menuBar()->addMenu(QString::fromUtf8("ｹﾞｰﾑ(&G)"));
   optionMenu_ = menuBar()->addMenu(QString::fromUtf8("ｵﾌﾟｼｮﾝ(&O)"));
-  const Entry entries[] = {{gameMenu_, MenuItem::STARTG, "ｽﾀｰﾄ(&S)"},
-                           {gameMenu_, MenuItem::PAUSEG, "ﾎﾟｰｽﾞ(&P)"},
-                           {gameMenu_, MenuItem::STOPG, "ｹﾞｰﾑ中止(&Q)"},
-                           {gameMenu_, MenuItem::QUIT, "Morvandelsik の終了(&X)"},
-                           {optionMenu_, MenuItem::SE, "効果音(&S)"},
-                           {optionMenu_, MenuItem::VERSION, "ﾊﾞｰｼﾞｮﾝ情報(&A)"}};
+  // The menus open in the window's font, at its scale.
+  for (QMenu* menu : {gameMenu_, optionMenu_}) menu->setAttribute(Qt::WA_WindowPropagation);
+  // A screen reader says each item in the player's language; the captions stay as they are drawn.
+  SetSpokenName(gameMenu_->menuAction(), tr("Game"));
+  SetSpokenName(optionMenu_->menuAction(), tr("Options"));
+  const Entry entries[] = {
+      {gameMenu_, MenuItem::STARTG, "ｽﾀｰﾄ(&S)", QT_TR_NOOP("Start")},
+      {gameMenu_, MenuItem::PAUSEG, "ﾎﾟｰｽﾞ(&P)", QT_TR_NOOP("Pause")},
+      {gameMenu_, MenuItem::STOPG, "ｹﾞｰﾑ中止(&Q)", QT_TR_NOOP("Stop the game")},
+      {gameMenu_, MenuItem::QUIT, "Morvandelsik の終了(&X)", QT_TR_NOOP("Quit Morvandelsik")},
+      {optionMenu_, MenuItem::SE, "効果音(&S)", QT_TR_NOOP("Sound effects")},
+      {optionMenu_, MenuItem::VERSION, "ﾊﾞｰｼﾞｮﾝ情報(&A)", QT_TR_NOOP("About Morvandelsik")}};
   for (const Entry& e : entries) {
     // SP1 stands before QUIT, SP2 before VERSION.
     if (e.item == MenuItem::QUIT || e.item == MenuItem::VERSION) e.menu->addSeparator();
     QAction* a = e.menu->addAction(QString::fromUtf8(e.caption));
+    SetSpokenName(a, tr(e.spoken));
     actions_[static_cast<int>(e.item)] = a;
     connect(a, &QAction::triggered, this, [this, item = e.item] { Command(item); });
     SyncMenu(e.item);
@@ -434,6 +480,17 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event) {
 void MainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange) FocusChanged();
   QMainWindow::changeEvent(event);
+}
+
+// The windows beside the game keep their places beside it.
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  SideWindow::ArrangeBeside(this);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  SideWindow::ArrangeBeside(this);
 }
 
 // The pads play while any window of the game has the focus, the side windows included.

@@ -18,7 +18,7 @@
 #include "shell/files/shell_options.h"
 #include "shell/window/client_view.h"
 #include "shell/window/game_accessible.h"
-#include "shell/window/window_place.h"
+#include "shell/screen/window_place.h"
 
 class QMenu;
 
@@ -61,6 +61,9 @@ class MainWindow : public QMainWindow, private FrontEnd {
   void ScaleForThisRun(int scale);
   // Whether the symbols are on the block colours.
   bool SymbolsShown() const { return session_.ColourSymbolsShown(); }
+  // Where the player never chose a scale: the largest at which the window takes at most half the
+  // screen's height, so that the game reads at a glance; nothing is remembered.
+  void ScaleForFirstStart();
   // Runs a menu command as a click on the item does; a disabled item does nothing.
   void Command(MenuItem item);
   // A panel's mouse event, as the client area reports it.
@@ -101,6 +104,8 @@ class MainWindow : public QMainWindow, private FrontEnd {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -117,7 +122,10 @@ class MainWindow : public QMainWindow, private FrontEnd {
   void SetHelpAtStart(bool on);
   // The largest scale up to `wanted` that fits the screen, shown at once; returns it.
   int FitScale(int wanted);
+  // The same within `room` instead of the screen's available area.
+  int FitScale(int wanted, QSize room);
   void ChooseScale(int wanted);
+  void ScaleFont(int scale);
   // A one-line note on the standard error when the screen held less than was asked for.
   void NoteFit(int wanted) const;
   QSize KnownFrame() const;

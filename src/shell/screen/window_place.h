@@ -34,3 +34,20 @@ Placement PlaceOnScreens(std::optional<QPoint> corner, QSize frame, const QList<
 bool WindowSystemKnowsPlaces(const QString& platformName);
 
 }  // namespace mv
+
+namespace mv {
+
+// A window beside the game: the size it would like, and the narrowest it may be.
+struct SideRoom {
+  QSize wanted;
+  int narrowest = 0;
+};
+
+// Where the windows beside the game go, in the order they opened, as frames: each on the side of
+// the game with more room (right or left), stacked down from the game's top and then in columns
+// further out, else on the other side, else below the game; narrowed to fit where that helps.
+// None covers the game or another; one that finds no such place stands against the screen's edge
+// on the side with more room, below the others there where it can.
+QList<QRect> BesideGame(const QRect& game, const QList<SideRoom>& rooms, const QRect& area);
+
+}  // namespace mv
