@@ -31,7 +31,8 @@ field Recommends | grep -q "\bqt6-wayland\b" || fail "Recommends lacks qt6-wayla
 # The file list: the program among the games and nowhere else, and every file a desktop and
 # Debian expect of a game.
 dpkg-deb -c "$deb" | awk '{ print $1, $NF }' | sed 's# \./# /#' >"$work/list"
-listed() { grep -qxF -- "$1" "$work/list" || fail "the package lacks $1"; }
+list=$work/list
+listed() { grep -qxF -- "$1" "$list" || fail "the package lacks $1"; }
 listed "-rwxr-xr-x /usr/games/morvandelsik"
 ! grep -q " /usr/bin/" "$work/list" || fail "the package has /usr/bin: $(grep ' /usr/bin/' "$work/list")"
 id=org.morvandelsik.Morvandelsik
@@ -71,6 +72,22 @@ grep -qE ' __[a-z]+_chk@' "$work/symbols" || fail "no fortified functions"
 # the package was unpacked into.
 run_installed "$program"
 expect_sound_folder "$root/usr/share/morvandelsik"
+
+# The server: a package of its own from the same source, with its program, its manual page and a
+# systemd unit that runs it unprivileged, hardened, with its state in a folder systemd makes.
+server_deb=$(echo "$work"/out/morvandelsik-server_"$version"_"$(dpkg --print-architecture)".deb)
+[ -f "$server_deb" ] || fail "no server package: $(ls "$work/out")"
+dpkg-deb -x "$server_deb" "$root"
+list=$work/server-list
+dpkg-deb -c "$server_deb" | awk '{ print $1, $NF }' | sed 's# \./# /#' >"$list"
+listed "-rwxr-xr-x /usr/bin/morvandelsik-server"
+listed "-rw-r--r-- /usr/share/man/man8/morvandelsik-server.8.gz"
+unit=/lib/systemd/system/morvandelsik-server.service
+listed "-rw-r--r-- $unit"
+for line in DynamicUser=yes StateDirectory=morvandelsik-server ProtectSystem=strict NoNewPrivileges=yes; do
+  grep -qx "$line" "$root$unit" || fail "the unit lacks $line"
+done
+"$root/usr/bin/morvandelsik-server" --help >/dev/null || fail "the server gives no help"
 
 # The package's own tests, as autopkgtest runs them on an installed package.
 for t in $(sed -n 's/^Tests: //p' "$source_dir/debian/tests/control" | tr ',' ' '); do

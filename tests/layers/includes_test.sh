@@ -27,6 +27,7 @@ CPP
 cat > "$tree"/shell/window.cpp <<'CPP'
 #include <QWidget>
 #include "app/table.h"
+#include "server/store.h"
 CPP
 
 status=0
@@ -36,7 +37,8 @@ $tree/game/rules.h: game may not include app/settings.h
 $tree/view/picture.cpp: view may not include xcb/xcb.h
 $tree/app/table.cpp: app may not include QDateTime
 $tree/app/table.cpp: app may not include shell/files/settings_file.h
-$tree/app/table.cpp: app may not include unistd.h"
+$tree/app/table.cpp: app may not include unistd.h
+$tree/shell/window.cpp: shell may not include server/store.h"
 if [[ $status -ne 1 || $output != "$expected" ]]; then
   echo "status $status, output:" >&2
   echo "$output" >&2
