@@ -1,6 +1,8 @@
 // What the web edition costs: the transfer size of the site, the time from navigation to the first
 // frame in headless Chromium, the processor time while a game plays in real time against the
-// desktop program playing the same replay in the same run, and the timers between games.
+// desktop program playing the same replay in the same run, against the floors of drawing (the same
+// bands at the same moments put on the screen in each way a browser offers, bench/web_floor), and
+// after a game against about:blank, and the timers between games.
 //
 //   node bench/web_benchmark.mjs [SITE] [PROGRAM] [RUNS]
 //     SITE defaults to build-web/site (scripts/web builds it), PROGRAM to build/src/morvandelsik.
@@ -28,6 +30,9 @@ const T_TO = 26500;
 const T_STOP = 27000;
 const T_END = 28000;
 const IDLE_MS = 10000;
+// A phone's screen: the picture at seven device pixels a game pixel.
+const VIEW = { width: 390, height: 844, ratio: 3 };
+const WAYS = ["scaled", "pixelated", "webgl", "worker"];
 
 function sysconfClockTicks() {
   return Number(execFileSync("getconf", ["CLK_TCK"]).toString());
@@ -96,14 +101,76 @@ async function browserCpu(pid, play) {
   return (cpuOfTree(pid) - from) / ((T_TO - T_FROM) / 1000);
 }
 
+// Notes every band put into a canvas, as [ms, x, y, w, h].
+function noteBands() {
+  window.bands = [];
+  for (const type of [CanvasRenderingContext2D, OffscreenCanvasRenderingContext2D]) {
+    const put = type.prototype.putImageData;
+    type.prototype.putImageData = function (image, dx, dy, x = 0, y = 0, w = image.width, h = image.height) {
+      window.bands.push([performance.now(), x, y, w, h]);
+      return put.call(this, image, dx, dy, x, y, w, h);
+    };
+  }
+}
+
 async function browserRun(chromium, site, text) {
-  const { page } = await openPage(chromium.browser, site);
+  const { page } = await openPage(chromium.browser, site, { ...VIEW, before: noteBands });
   const firstFrame = await page.evaluate(() => performance.getEntriesByName("first-frame")[0].startTime);
   const pid = chromium.browser.process().pid;
   const floor = await browserCpu(pid, async () => {});
-  const cpu = await browserCpu(pid, () => page.evaluate((t) => window.morvandelsik.watch(t, true), text));
+  const cpu = await browserCpu(pid, () => page.evaluate((t) => {
+    window.begin = performance.now();
+    return window.morvandelsik.watch(t, true);
+  }, text));
+  const bands = await page.evaluate(() =>
+    window.bands.filter(([t]) => t >= window.begin).map(([t, ...r]) => [t - window.begin, ...r]));
+  const factor = await page.$eval("#client", (c) => Math.round((c.getBoundingClientRect().width * devicePixelRatio) / 161));
   await page.close();
-  return { firstFrame, cpu, floor };
+  return { firstFrame, cpu, floor, bands, factor };
+}
+
+// A page of its own in a context of its own, at the benchmark's size.
+async function bare(chromium, url) {
+  const context = await chromium.browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: VIEW.width, height: VIEW.height, deviceScaleFactor: VIEW.ratio });
+  await page.goto(url, { waitUntil: "load" });
+  return { page, close: () => context.close() };
+}
+
+// The game's bands put on the screen in one way, over the same span as the game.
+async function floorRun(chromium, floorSite, way, bands, factor) {
+  const { page, close } = await bare(chromium, `${floorSite.url}?way=${way}`);
+  await page.waitForFunction(() => window.ready === true);
+  const cpu = await browserCpu(chromium.browser.process().pid,
+    () => page.evaluate((b, f) => window.start(b, f), bands, factor));
+  await close();
+  return cpu;
+}
+
+// The processor time of the whole browser over IDLE_MS with one page open, as a share of a core.
+async function idleCpu(chromium) {
+  const pid = chromium.browser.process().pid;
+  const from = cpuOfTree(pid);
+  await sleep(IDLE_MS);
+  return (cpuOfTree(pid) - from) / (IDLE_MS / 1000);
+}
+
+// After a game (the end banner blinks) against about:blank.
+async function afterAGameRun(chromium, site) {
+  const { page } = await openPage(chromium.browser, site, VIEW);
+  await page.evaluate(() => {
+    const { engine, plan } = window.morvandelsik;
+    plan(engine.menu(0));
+    plan(engine.menu(2));
+  });
+  await page.waitForFunction(() => window.morvandelsik.engine.phase() === 4, { timeout: 60000 });
+  const afterAGame = await idleCpu(chromium);
+  await page.close();
+  const blank = await bare(chromium, "about:blank");
+  const aboutBlank = await idleCpu(chromium);
+  await blank.close();
+  return { afterAGame, aboutBlank };
 }
 
 
@@ -112,7 +179,7 @@ async function desktopRun(text) {
   cpSync(PROGRAM, join(dir, "morvandelsik"));
   cpSync(join(ROOT, "assets/WAVE"), join(dir, "WAVE"), { recursive: true });
   writeFileSync(join(dir, "game.replay"), text);
-  const child = spawn(join(dir, "morvandelsik"), ["--play", "game.replay"], {
+  const child = spawn(join(dir, "morvandelsik"), ["--play", "game.replay", "--out", dir], {
     cwd: dir, stdio: "ignore",
     env: { ...process.env, QT_QPA_PLATFORM: "offscreen", SDL_AUDIODRIVER: "dummy" },
   });
@@ -166,29 +233,46 @@ async function main() {
   console.log(`gzip: morvandelsik.js ${sizes.js} B, morvandelsik.wasm ${sizes.wasm} B, ` +
     `together ${((sizes.js + sizes.wasm) / 1024).toFixed(1)} KiB; the whole site ${(sizes.site / 1024).toFixed(1)} KiB`);
   const site = await serve(SITE);
+  const floorSite = await serve(join(ROOT, "bench/web_floor"));
   const chromium = await launch();
   const text = replayText();
   const browser = [];
   const floors = [];
   const desktop = [];
   const frames = [];
+  const ways = Object.fromEntries(WAYS.map((w) => [w, []]));
+  const after = [];
+  const blank = [];
   for (let run = 0; run < RUNS; ++run) {
     const b = await browserRun(chromium, site, text);
     browser.push(b.cpu);
     floors.push(b.floor);
     frames.push(b.firstFrame);
     desktop.push(await desktopRun(text));
+    for (const way of WAYS) ways[way].push(await floorRun(chromium, floorSite, way, b.bands, b.factor));
+    const idle = await afterAGameRun(chromium, site);
+    after.push(idle.afterAGame);
+    blank.push(idle.aboutBlank);
     console.log(`run ${run + 1}: first frame ${b.firstFrame.toFixed(1)} ms; playing: browser ` +
-      `${percent(b.cpu)} (${percent(b.floor)} between games), desktop ${percent(desktop[run])} of a core`);
+      `${percent(b.cpu)} (${percent(b.floor)} between games), desktop ${percent(desktop[run])} of a core; ` +
+      `${b.bands.length} bands at ${b.factor}x; floors ` +
+      `${WAYS.map((w) => `${w} ${percent(ways[w][run])}`).join(", ")}; after a game ` +
+      `${percent(idle.afterAGame)}, about:blank ${percent(idle.aboutBlank)}`);
   }
   console.log(`medians: first frame ${median(frames).toFixed(1)} ms from navigation; playing: ` +
     `browser ${percent(median(browser))} (${percent(median(floors))} between games), ` +
     `desktop ${percent(median(desktop))}, ratio ${(median(browser) / median(desktop)).toFixed(2)}`);
+  const cheapest = WAYS.reduce((a, w) => (median(ways[w]) < median(ways[a]) ? w : a));
+  console.log(`floors: ${WAYS.map((w) => `${w} ${percent(median(ways[w]))}`).join(", ")}; the page ` +
+    `${(median(browser) / median(ways[cheapest])).toFixed(2)} times the cheapest (${cheapest}); after a ` +
+    `game ${percent(median(after))}, ${(median(after) / median(blank)).toFixed(2)} times about:blank ` +
+    `(${percent(median(blank))})`);
   const timers = await timersBetweenGames(chromium, site);
   console.log(`timers, intervals and animation frames asked for in ${IDLE_MS / 1000} s: ` +
     `${timers.beforeAGame} before a game, ${timers.afterAGame} after one (the end banner's blink)`);
   await chromium.close();
   site.close();
+  floorSite.close();
 }
 
 await main();

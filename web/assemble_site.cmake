@@ -7,6 +7,14 @@ file(COPY ${ROOT}/assets/WAVE DESTINATION ${SITE})
 file(COPY ${ROOT}/assets/background.png DESTINATION ${SITE})
 file(COPY ${ROOT}/assets/icons/32.png ${ROOT}/assets/icons/256.png ${ROOT}/assets/icons/512.png
   ${ROOT}/assets/icons/scalable.svg DESTINATION ${SITE}/icons)
+# A phone's home screen takes its icon at 180 pixels.
+if(NOT EXISTS ${SITE}/icons/180.png OR ${ROOT}/assets/icons/256.png IS_NEWER_THAN ${SITE}/icons/180.png)
+  execute_process(COMMAND convert ${ROOT}/assets/icons/256.png -resize 180x180 PNG32:${SITE}/icons/180.png
+    RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the home screen's icon cannot be made (imagemagick)")
+  endif()
+endif()
 
 # The sprites in one picture, one below the other, so that the page loads them with one request;
 # the page learns where each lies and the version from what the build knows.
@@ -60,3 +68,19 @@ if(NOT newest)
 endif()
 file(COPY ${ROOT}/web/fonts/README.txt DESTINATION ${SITE}/fonts)
 file(COPY_FILE /usr/share/doc/fonts-ipafont-gothic/copyright ${SITE}/fonts/LICENSE.txt ONLY_IF_DIFFERENT)
+
+# The service worker keeps the build as a whole: it learns every file of the site and a digest of
+# them all, which names the build's cache and changes the worker itself whenever a file changes.
+file(GLOB_RECURSE BUILD_FILES RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM BUILD_FILES sw.js)
+list(SORT BUILD_FILES)
+set(DIGESTS "")
+set(FILES "")
+foreach(f ${BUILD_FILES})
+  file(SHA256 ${SITE}/${f} digest)
+  string(APPEND DIGESTS "${f} ${digest}\n")
+  string(APPEND FILES "\"${f}\", ")
+endforeach()
+string(SHA256 BUILD "${DIGESTS}")
+string(SUBSTRING ${BUILD} 0 16 BUILD)
+configure_file(${PAGE}/sw.js ${SITE}/sw.js @ONLY)

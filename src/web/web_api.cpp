@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/player_options.h"
+#include "app/profile_file.h"
+#include "game/cells.h"
 #include "web/web_session.h"
 
 using mv::MenuItem;
@@ -218,6 +221,55 @@ EMSCRIPTEN_KEEPALIVE const char* mv_replay_dump(const char* name) {
   if (!r) return Text("");
   const auto found = r->Dumps().find(name);
   return Text(found == r->Dumps().end() ? std::string() : found->second);
+}
+
+// What the page tells a screen reader of the game's area, separated by spaces: the crown's display
+// (1: the best score), the score, the next block (kind 0 none, 1 a block, 2 a wildcard; its
+// colour; its push), the lit colours of the gauge as bits, the power level, the phase, whether the
+// game is over, and last the best score as the game shows it.
+EMSCRIPTEN_KEEPALIVE const char* mv_parts() {
+  const mv::Game& g = Shell().game();
+  const int next = BetweenGames(g.Phase()) ? -1 : g.Piece[2];
+  const int kind = next == mv::kWild ? 2 : mv::IsBlock(next) ? 1 : 0;
+  int gauge = 0;
+  for (int k = 0; k < 5; ++k)
+    if (g.Gauge[1][k] != 0) gauge |= 1 << k;
+  std::string text;
+  for (const int v : {g.ShowHigh == 1 ? 1 : 0, g.Score, kind, kind == 1 ? mv::ColourOf(next) : 0,
+                      kind == 1 ? mv::SlideOf(next) : 0, gauge, g.PowerLevel,
+                      static_cast<int>(g.Phase()), g.GameOver})
+    text += std::to_string(v) + " ";
+  return Text(text + g.HighScore.substr(0, g.HighScore.find('\0')));
+}
+
+// A part of the game's area pressed from the page's list of its parts, as a click at its left edge
+// presses it: 0 the crown, 1 the red button, 2 the green one, 3 the yellow one.
+EMSCRIPTEN_KEEPALIVE int mv_click_part(int part, std::uint32_t wall) {
+  struct Zone {
+    int panel;
+    int x;
+  };
+  static constexpr Zone kZones[] = {{mv::panel::kHighScoreButton, 1}, {mv::panel::kControlBar, 1},
+                                    {mv::panel::kControlBar, 34}, {mv::panel::kControlBar, 119}};
+  if (part < 0 || part >= 4) return Shell().loop().Poke();
+  const Zone z = kZones[part];
+  Shell().PanelMouse(MouseAction::Down, z.panel, z.x, 1, wall);
+  return Steered(Shell().PanelMouse(MouseAction::Up, z.panel, z.x, 1, wall), wall);
+}
+
+// Whether the help greets the player at start, as the kept settings text says: until the player
+// clears "Show at start", it does.
+EMSCRIPTEN_KEEPALIVE int mv_help_at_start(const char* kept) {
+  return mv::ReadOptions(mv::ProfileFile(kept)).helpAtStart.value_or(true) ? 1 : 0;
+}
+
+// The settings text with the player's choice of the help at start put in.
+EMSCRIPTEN_KEEPALIVE const char* mv_with_help_at_start(const char* kept, int on) {
+  mv::ProfileFile file(kept);
+  mv::PlayerOptions chosen;
+  chosen.helpAtStart = on != 0;
+  mv::WriteOptions(file, chosen);
+  return Text(file.Text());
 }
 
 }  // extern "C"

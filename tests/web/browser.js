@@ -29,9 +29,9 @@ export async function launch() {
 }
 
 // A page of the site that notes what went wrong on it, in a context of its own: it starts with
-// empty storage, as for a player who comes for the first time.
-// `before` runs in the page before its own scripts.
-export async function openPage(browser, site, { width = 400, height = 700, ratio = 1, touch = false, before } = {}) {
+// empty storage, as for a player who comes for the first time, and who closes the help that greets
+// them unless `greeted` is false. `before` runs in the page before its own scripts.
+export async function openPage(browser, site, { width = 400, height = 700, ratio = 1, touch = false, before, greeted = true } = {}) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   page.once("close", () => context.close().catch(() => {}));
@@ -47,5 +47,11 @@ export async function openPage(browser, site, { width = 400, height = 700, ratio
   if (before) await page.evaluateOnNewDocument(before);
   await page.goto(site.url, { waitUntil: "load" });
   await page.waitForFunction(() => window.morvandelsik?.ready === true, { timeout: 120000 });
+  if (greeted) await closeGreeting(page);
   return { page, problems };
+}
+
+// The help that greets a player closed, as they would after reading it.
+export async function closeGreeting(page) {
+  if (await page.$eval("#help", (h) => !h.hidden)) await page.click("#help .close");
 }

@@ -20,4 +20,4 @@ command -v node >/dev/null 2>&1 || skip "node is not installed"
 
 ../../scripts/web
 export MORVANDELSIK_SITE=$WEB_BUILD_DIR/site MORVANDELSIK_BINARY=$program
-exec node --test web.test.js
+exec node --test web.test.js site.test.js

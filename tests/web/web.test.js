@@ -7,12 +7,13 @@ import { readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { launch, openPage } from "./browser.js";
+import { PNG } from "pngjs";
 import { Desktop } from "./desktop.js";
+import { PAUSED, PLAYING, WAIT, chord, clickItem, phase, state, waitForPhase } from "./page_steps.js";
 import { serve } from "./server.js";
 
 const ROOT = new URL("../..", import.meta.url).pathname;
 const REPLAYS = join(ROOT, "tests/replays");
-const WAIT = { timeout: 300000, polling: 50 };
 
 let site;
 let chromium;
@@ -30,44 +31,33 @@ after(async () => {
   desktop?.remove();
 });
 
-// A key pressed with a modifier held, as Alt+G or Control+N.
-async function chord(page, modifier, key) {
-  await page.keyboard.down(modifier);
-  await page.keyboard.press(key);
-  await page.keyboard.up(modifier);
-}
-const waitForPhase = (page, phase) =>
-  page.waitForFunction((p) => window.morvandelsik.engine.phase() === p, WAIT, phase);
-// An item of the first (game) or second (options) menu, by the mouse.
-async function clickItem(page, menu, item) {
-  await page.click(`#menubar .menu:nth-child(${menu}) > button`);
-  await page.click(`li[data-item='${item}']`);
-}
-const state = (page) => page.evaluate(() => JSON.parse(window.morvandelsik.engine.dump()));
-const phase = (page) => page.evaluate(() => window.morvandelsik.engine.phase());
-const PLAYING = 1;
-const ENDED = 4;
 
-// The visible canvas read back a game pixel at a time: its size in device pixels per game pixel,
-// the RGBA of each game pixel, and whether every block of device pixels is one colour.
-function readCanvas(page) {
-  return page.evaluate(() => {
-    const canvas = document.getElementById("client");
-    const w = 161;
-    const h = 331;
-    const f = canvas.width / w;
-    const all = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
-    const rgba = [];
-    let crisp = true;
-    for (let y = 0; y < h; ++y)
-      for (let x = 0; x < w; ++x) {
-        const at = ((y * f) * canvas.width + x * f) * 4;
-        rgba.push(all[at], all[at + 1], all[at + 2], all[at + 3]);
-        const last = (((y + 1) * f - 1) * canvas.width + (x + 1) * f - 1) * 4;
-        for (let i = 0; i < 4; ++i) crisp &&= all[last + i] === all[at + i];
-      }
-    return { factor: f, height: canvas.height / h, rgba, crisp, cssWidth: canvas.getBoundingClientRect().width };
+// The picture as the screen shows it, read back from a screenshot a game pixel at a time: its size
+// in device pixels per game pixel, the RGBA of each game pixel, and whether every block of device
+// pixels is one colour.
+async function readCanvas(page) {
+  const box = await page.$eval("#client", (c) => {
+    const r = c.getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height, ratio: devicePixelRatio };
   });
+  const shot = PNG.sync.read(await page.screenshot({ type: "png" }));
+  const w = 161;
+  const h = 331;
+  const f = Math.round((box.width * box.ratio) / w);
+  const left = Math.round(box.left * box.ratio);
+  const top = Math.round(box.top * box.ratio);
+  const at = (x, y) => ((top + y) * shot.width + left + x) * 4;
+  const rgba = [];
+  let crisp = true;
+  for (let y = 0; y < h; ++y)
+    for (let x = 0; x < w; ++x) {
+      const first = at(x * f, y * f);
+      rgba.push(...shot.data.subarray(first, first + 4));
+      for (let dy = 0; dy < f && crisp; ++dy)
+        for (let dx = 0; dx < f; ++dx)
+          for (let i = 0; i < 4; ++i) crisp &&= shot.data[at(x * f + dx, y * f + dy) + i] === shot.data[first + i];
+    }
+  return { factor: f, height: Math.round((box.height * box.ratio) / h), rgba, crisp, cssWidth: box.width };
 }
 
 describe("the picture", () => {
@@ -176,6 +166,30 @@ describe("playing", () => {
     assert.equal(await throws(page), before);
     await playsBackOnDesktop(page, "touch.replay");
     assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test("a page out of sight pauses its game as P does, says so on return, and plays back alike", async () => {
+    const { page, problems } = await openPage(chromium.browser, site);
+    await chord(page, "Control", "KeyN");
+    await waitForPhase(page, PLAYING);
+    const other = await page.browserContext().newPage();
+    await other.bringToFront();
+    await waitForPhase(page, PAUSED);
+    const unseen = await throws(page);
+    assert.match(await page.evaluate(() => window.morvandelsik.engine.recording()), /^@\d+ menu PAUSEG$/m);
+    await page.bringToFront();
+    await page.waitForFunction(() => /paused while this page was out of sight/.test(
+      document.getElementById("notice").textContent), WAIT);
+    // No auto-throw filled the well while the player could not see it.
+    assert.equal(await phase(page), PAUSED);
+    assert.equal(await throws(page), unseen);
+    await page.keyboard.press("KeyP");
+    await waitForPhase(page, PLAYING);
+    assert.ok(await page.$eval("#notice", (n) => n.hidden), "said no more once the game goes on");
+    await playsBackOnDesktop(page, "unseen.replay");
+    assert.deepEqual(problems, []);
+    await other.close();
     await page.close();
   });
 

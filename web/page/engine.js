@@ -43,6 +43,13 @@ export async function loadEngine(page) {
     // The settings text with the game's values as they stand now.
     settingsNow: (kept = "") => withText(kept, (at) => m.UTF8ToString(m._mv_settings_now(at))),
     phase: () => m._mv_phase(),
+    // The game's area in numbers and the best score, for the page's list of its parts.
+    parts: () => m.UTF8ToString(m._mv_parts()),
+    clickPart: (part) => m._mv_click_part(part, wall()),
+    // Whether the help greets the player, and the settings text with that choice put in.
+    helpAtStart: (kept) => withText(kept, (at) => m._mv_help_at_start(at) !== 0),
+    withHelpAtStart: (kept, on) =>
+      withText(kept, (at) => m.UTF8ToString(m._mv_with_help_at_start(at, on ? 1 : 0))),
     width: () => m._mv_client_width(),
     height: () => m._mv_client_height(),
     dump: () => m.UTF8ToString(m._mv_dump()),

@@ -2,22 +2,35 @@
 // player's keys, clicks, touches and menu commands.
 import { VERSION } from "./build_info.js";
 import { loadArtwork } from "./artwork.js";
-import { loadEngine, MenuItem } from "./engine.js";
+import { loadEngine, MenuItem, Phase } from "./engine.js";
 import { shortcutOf, virtualKey } from "./keyboard.js";
 import { Menus } from "./menus.js";
+import { keepOffline } from "./offline.js";
+import { GameParts } from "./game_parts.js";
 import { Parts } from "./parts.js";
 import { Pointer } from "./pointer.js";
 import { Screen } from "./screen.js";
 import { holdTheGame } from "./single_game.js";
 import { Sounds } from "./sounds.js";
 import { Storage } from "./storage.js";
+import { text, translatePage } from "./texts.js";
 
 const $ = (id) => document.getElementById(id);
 const notice = $("notice");
-const say = (text) => {
-  notice.textContent = text;
+
+// A line for the player over the game, with the button of what it offers, or one that puts it away.
+function say(words, offer = { label: text("ok"), run: () => {} }) {
+  const button = document.createElement("button");
+  button.type = "button";
+  button.textContent = offer.label;
+  button.addEventListener("click", () => {
+    notice.hidden = true;
+    offer.run();
+  });
+  notice.replaceChildren(words, " ", button);
   notice.hidden = false;
-};
+  delete notice.dataset.about;
+}
 
 const sounds = new Sounds();
 const storage = new Storage(say);
@@ -25,8 +38,13 @@ let engine = null;
 let screen = null;
 let menus = null;
 let parts = null;
+let gameParts = null;
+// The player's choice of the help at start, once made on this page.
+let helpChoice = null;
 let timer = 0;
 let watching = null;
+// Whether this page holds the game of the browser: only then does it write the settings.
+let holding = false;
 
 // The one timer of the page: it sleeps until the next moment the game has something due, and
 // not at all when nothing is.
@@ -52,13 +70,24 @@ function draw() {
   const frame = engine.frame();
   if (!frame) return;
   screen.put(frame);
+  // Whatever a screen reader is told of changes with the picture.
+  gameParts?.update();
   // The moment the page first shows the game, for the benchmark.
   if (performance.getEntriesByName("first-frame").length === 0) performance.mark("first-frame");
 }
 
+// The picture as large as the viewport holds beside the bars around it. The bars' sizes may
+// follow the picture's (a bar beside a small picture makes the window taller): the picture is
+// fitted again until it keeps its size.
 function fit() {
-  const bar = $("menubar").offsetHeight + $("touchbar").offsetHeight;
-  screen.fit(window.innerWidth, Math.max(window.innerHeight - bar, 1));
+  for (let pass = 0; pass < 3; ++pass) {
+    const picture = $("client").getBoundingClientRect();
+    const frame = $("window").getBoundingClientRect();
+    const width = window.innerWidth - (frame.width - picture.width);
+    const height = window.innerHeight - (frame.height - picture.height);
+    if (!screen.fit(Math.max(width, 1), Math.max(height, 1))) break;
+  }
+  parts?.place();
 }
 
 function syncMenus() {
@@ -73,6 +102,8 @@ function command(item) {
   if (watching || $("version").open) return;
   plan(engine.menu(item));
   syncMenus();
+  // Why the game stood paused is said no more once it goes on.
+  if (notice.dataset.about === "pause" && engine.phase() === Phase.Playing) notice.hidden = true;
   if (item === MenuItem.SE) keepSettings();
   if (engine.versionOpen()) openVersion();
 }
@@ -126,9 +157,44 @@ function runShortcut(name) {
   run[name]();
 }
 
-// The settings text as it stands, with the game's values put in.
+// The settings text as it stands now, with the game's values put in: what another page wrote
+// meanwhile stays. Only the page that holds the game writes: one that lost it to another page
+// holds older values.
 function keepSettings() {
-  if (!watching) storage.write(engine.settingsNow(storage.peek()));
+  if (watching || !holding) return;
+  const kept = storage.peek();
+  if (kept === null) return;
+  const settings = engine.settingsNow(kept);
+  storage.write(helpChoice === null ? settings : engine.withHelpAtStart(settings, helpChoice));
+}
+
+// Pauses a running game as the player's P would, so that a recording holds the pause as the
+// player's; true when it did.
+function pauseForPlayer() {
+  if (watching || !holding || engine.phase() !== Phase.Playing) return false;
+  command(MenuItem.PAUSEG);
+  return engine.phase() === Phase.Paused;
+}
+
+// A page out of sight pauses its game; the player learns why once back.
+let pausedUnseen = false;
+function sayWhyPaused() {
+  if (!pausedUnseen) return;
+  pausedUnseen = false;
+  say(text("pausedUnseen"));
+  notice.dataset.about = "pause";
+}
+
+// A part over the game pauses it while it covers it; the game goes on when it goes, unless the
+// player went on or paused it meanwhile.
+let pausedCovered = false;
+function cover(covered) {
+  if (covered) {
+    pausedCovered = pauseForPlayer();
+    return;
+  }
+  if (pausedCovered && engine.phase() === Phase.Paused) command(MenuItem.PAUSEG);
+  pausedCovered = false;
 }
 
 // The game asked to be closed: its settings are kept, and the page offers a new start.
@@ -143,19 +209,15 @@ function closed() {
 
 // Another page of this browser plays: this one starts only when the player asks.
 function askToTakeOver(takeOver) {
-  say("Morvandelsik is already open in another tab or window of this browser.");
-  const button = document.createElement("button");
-  button.type = "button";
-  button.textContent = "Play here instead";
-  button.addEventListener("click", () => {
-    notice.hidden = true;
-    takeOver();
-  });
-  notice.append(" ", button);
+  say(text("alreadyOpen"), { label: text("takeOver"), run: takeOver });
+}
+
+// A new build of the site is kept whole beside this one.
+function offerNewBuild(load) {
+  say(text("newBuild"), { label: text("loadIt"), run: load });
 }
 
 // Starts a game once this page holds the game of the browser.
-let holding = false;
 async function play() {
   if (!holding) {
     await holdTheGame(askToTakeOver, () => {
@@ -184,7 +246,12 @@ function listen() {
   window.addEventListener("blur", () => !watching && plan(engine.releaseKeys()));
   // A page that goes away keeps the settings, as closing the window does.
   document.addEventListener("visibilitychange", () => {
-    if (document.visibilityState === "hidden") keepSettings();
+    if (document.visibilityState === "visible") {
+      sayWhyPaused();
+      return;
+    }
+    keepSettings();
+    pausedUnseen = pauseForPlayer() || pausedUnseen;
   });
   window.addEventListener("pagehide", () => keepSettings());
   window.addEventListener("resize", fit);
@@ -217,18 +284,20 @@ async function main() {
   screen = new Screen($("client"), engine.width(), engine.height());
   menus = new Menus($("menubar"), command);
   menus.onClose = () => $("client").focus();
-  parts = new Parts(engine, watch);
+  parts = new Parts(engine, watch, cover);
+  gameParts = new GameParts($("game-parts"), engine, (part) => !watching && plan(engine.clickPart(part)));
   new Pointer($("client"), screen, engine, plan, $("tip"));
   listen();
   await play();
   fit();
   $("client").focus();
+  greet();
   // Once loaded, the page plays without a network too.
-  navigator.serviceWorker?.register("sw.js").catch(() => {});
+  keepOffline(offerNewBuild).catch(() => {});
   // The sounds come only with a player's action, long after the first frame: they load after it.
   await sounds.load(engine);
   // What the tests and the benchmark ask of the page.
-  window.morvandelsik = { engine, ready: true, watch, plan, timerPending: () => timer !== 0 };
+  window.morvandelsik = { engine, ready: true, version: VERSION, watch, plan, timerPending: () => timer !== 0 };
 }
 
 // Plays a replay in place of the player's game: on the virtual clock at once, or in real time.
@@ -248,7 +317,19 @@ function watch(text, realTime) {
   return "";
 }
 
+// A new player is greeted with the help, and every player until "Show at start" is cleared.
+function greet() {
+  const atStart = $("help-at-start");
+  atStart.checked = engine.helpAtStart(storage.peek() ?? "");
+  atStart.addEventListener("change", () => {
+    helpChoice = atStart.checked;
+    keepSettings();
+  });
+  if (atStart.checked) parts.show("help");
+}
+
+translatePage();
 main().catch((error) => {
-  say(`Morvandelsik could not start: ${error.message}`);
+  say(`${text("cannotStart")}${error.message}`);
   throw error;
 });

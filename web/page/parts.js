@@ -1,5 +1,6 @@
 // The parts of the page beside the game: how to play, the table of best games, saving this game's
-// recording and watching one. Reading them holds nothing up: the game runs on.
+// recording and watching one. Where the window leaves room beside the game a part opens there and
+// the game runs on; else it opens over the game, which stands paused while it is covered.
 
 const $ = (id) => document.getElementById(id);
 
@@ -9,13 +10,22 @@ function fileStamp(date) {
     `${two(date.getHours())}${two(date.getMinutes())}${two(date.getSeconds())}`;
 }
 
+// CSS pixels.
+const MARGIN = 8;
+const MIN_WIDTH = 280;
+const MAX_WIDTH = 480;
+
 export class Parts {
-  constructor(engine, watch) {
+  // `cover(covered)` runs when a part comes over the game and when the last one goes.
+  constructor(engine, watch, cover) {
     this.engine = engine;
     this.watch = watch;
+    this.cover = cover;
+    this.covered = false;
     $("show-help").addEventListener("click", () => this.show("help"));
     $("show-best").addEventListener("click", () => this.show("best"));
     $("save-recording").addEventListener("click", () => this.saveRecording());
+    $("watch-recording").addEventListener("click", () => $("open-recording").click());
     $("open-recording").addEventListener("change", (e) => this.openRecording(e.target));
     for (const part of document.querySelectorAll(".part")) {
       part.querySelector(".close").addEventListener("click", () => this.hide(part));
@@ -27,13 +37,37 @@ export class Parts {
     const part = $(name);
     if (name === "best") this.fillBest();
     part.hidden = false;
-    part.scrollIntoView({ block: "nearest" });
-    part.querySelector(".close").focus();
+    this.place();
+    // Read from its top: the part itself takes the focus, and Escape or its Close button put it away.
+    part.tabIndex = -1;
+    part.scrollTop = 0;
+    part.focus({ preventScroll: true });
   }
 
   hide(part) {
     part.hidden = true;
+    this.place();
     $("client").focus();
+  }
+
+  // The open parts beside the game where the window leaves them room, else over it.
+  place() {
+    const open = [...document.querySelectorAll(".part:not([hidden])")];
+    // Right of the game and of the links under it, the wider of them.
+    const right = Math.max(...["window", "links"].map((id) => $(id).getBoundingClientRect().right));
+    const room = window.innerWidth - right - 2 * MARGIN;
+    const beside = room >= MIN_WIDTH;
+    for (const part of open) {
+      part.classList.toggle("beside", beside);
+      part.classList.toggle("over", !beside);
+      part.style.left = beside ? `${right + MARGIN}px` : "";
+      part.style.width = beside ? `${Math.min(room, MAX_WIDTH)}px` : "";
+    }
+    const covered = !beside && open.length > 0;
+    if (covered !== this.covered) {
+      this.covered = covered;
+      this.cover(covered);
+    }
   }
 
   // The open table follows every game that enters it.

@@ -1,14 +1,15 @@
-// The client picture on a canvas: a picture of the game's own size receives what the game
-// refreshed, and the visible canvas shows it enlarged by a whole number of device pixels per game
-// pixel, as large as the viewport holds, never smoothed.
+// The client picture on a canvas of the game's own size, which receives what the game refreshed;
+// the browser's compositor shows it enlarged by a whole number of device pixels per game pixel, as
+// large as the viewport holds, never smoothed (`image-rendering: pixelated`). Of the ways a browser
+// offers for this picture, it costs the least (bench/web_benchmark.mjs measures them).
 
 export class Screen {
   constructor(canvas, width, height) {
     this.canvas = canvas;
     this.width = width;
     this.height = height;
-    this.picture = new OffscreenCanvas(width, height);
-    this.pictureContext = this.picture.getContext("2d");
+    canvas.width = width;
+    canvas.height = height;
     this.context = canvas.getContext("2d", { alpha: false });
     this.factor = 0;
   }
@@ -19,30 +20,21 @@ export class Screen {
     return Math.max(1, Math.floor(fit + 1e-6));
   }
 
+  // False when the picture keeps its size.
   fit(roomWidth, roomHeight) {
     const ratio = window.devicePixelRatio || 1;
     const factor = Screen.Factor(this.width, this.height, roomWidth, roomHeight, ratio);
-    if (factor === this.factor && this.ratio === ratio) return;
+    if (factor === this.factor && this.ratio === ratio) return false;
     this.factor = factor;
     this.ratio = ratio;
-    this.canvas.width = this.width * factor;
-    this.canvas.height = this.height * factor;
     this.canvas.style.width = `${(this.width * factor) / ratio}px`;
     this.canvas.style.height = `${(this.height * factor) / ratio}px`;
-    this.context.imageSmoothingEnabled = false;
-    this.show(0, 0, this.width, this.height);
+    return true;
   }
 
   // Puts a refreshed rectangle of the game's picture on the screen.
   put(frame) {
-    if (!frame) return;
-    this.pictureContext.putImageData(frame.image, 0, 0, frame.x, frame.y, frame.w, frame.h);
-    this.show(frame.x, frame.y, frame.w, frame.h);
-  }
-
-  show(x, y, w, h) {
-    const f = this.factor;
-    this.context.drawImage(this.picture, x, y, w, h, x * f, y * f, w * f, h * f);
+    if (frame) this.context.putImageData(frame.image, 0, 0, frame.x, frame.y, frame.w, frame.h);
   }
 
   // The game pixel under a point of the page.

@@ -3,6 +3,8 @@
 // another name; a browser that keeps nothing (private browsing, a full quota) leaves the game
 // playable and says so once.
 
+import { text as words } from "./texts.js";
+
 export const KEY = "Morvandelsik.ini";
 export const DAMAGED_KEY = "Morvandelsik.ini.damaged";
 // Far larger than any settings text the game writes.
@@ -36,22 +38,22 @@ export class Storage {
     return "";
   }
 
-  keepDamaged(text) {
+  keepDamaged(damaged) {
     try {
-      localStorage.setItem(DAMAGED_KEY, text);
+      localStorage.setItem(DAMAGED_KEY, damaged);
       localStorage.removeItem(KEY);
-      this.say(`The kept settings could not be read; they are kept as "${DAMAGED_KEY}" ` +
-        "in this browser's storage, and the game starts with its defaults.");
+      this.say(words("damaged", DAMAGED_KEY));
     } catch {
-      this.say("The kept settings could not be read; the game starts with its defaults.");
+      this.say(words("damagedLost"));
     }
   }
 
-  // The text kept now, "" when there is none or it cannot be read.
+  // The text kept now to write over: "" when there is none or it cannot be read, null when what
+  // stands there cannot be settings, which is then left as it is.
   peek() {
     try {
-      const text = localStorage.getItem(KEY) ?? "";
-      return isSettingsText(text) ? text : "";
+      const kept = localStorage.getItem(KEY) ?? "";
+      return isSettingsText(kept) ? kept : null;
     } catch {
       return "";
     }
@@ -70,7 +72,6 @@ export class Storage {
   cannotKeep() {
     if (this.warned) return;
     this.warned = true;
-    this.say("This browser keeps no data for this page (private browsing, or its storage is " +
-      "full): scores and settings cannot be kept. The game plays as ever.");
+    this.say(words("keepsNothing"));
   }
 }
