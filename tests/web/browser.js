@@ -36,7 +36,9 @@ export async function openPage(browser, site, { width = 400, height = 700, ratio
   const page = await context.newPage();
   page.once("close", () => context.close().catch(() => {}));
   const problems = [];
-  page.on("console", (m) => m.type() === "error" && problems.push(`console: ${m.text()}`));
+  // A plain site answers the page's one question for a server of the game with a 404: not a fault.
+  const asksForServer = (m) => new URL(m.location()?.url ?? "", "http://x").pathname === "/api/daily";
+  page.on("console", (m) => m.type() === "error" && !asksForServer(m) && problems.push(`console: ${m.text()}`));
   page.on("pageerror", (e) => problems.push(`page error: ${e.message}`));
   page.on("requestfailed", (r) => problems.push(`request failed: ${r.url()}`));
   page.on("request", (r) => {
