@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
@@ -14,10 +15,12 @@
 #include <algorithm>
 
 #include "app/panel_mouse.h"
+#include "app/server_address.h"
 #include "shell/files/sprite_loader.h"
 #include "shell/input/qt_keys.h"
 #include "shell/input/shortcuts.h"
 #include "shell/input/x_key_repeat.h"
+#include "shell/online/online_room.h"
 #include "shell/side_windows/best_games_window.h"
 #include "shell/side_windows/game_keys.h"
 #include "shell/side_windows/help_window.h"
@@ -112,6 +115,8 @@ void MainWindow::Load(const ShellOptions& options) {
   if (WindowSystemKnowsPlaces(QGuiApplication::platformName()))
     if (const auto at = ReadPosition(stored)) savedPosition_ = QPoint(at->x, at->y);
   options_ = ReadOptions(stored);
+  mayGoOnline_ = !options.settingsOut;
+  ApplyOnline();
   symbols_.Show(game_, options_.colourSymbols.value_or(false));
   // Reads the colour depth through the platform and leaves the game idle.
   game_.Load();
@@ -164,6 +169,7 @@ void MainWindow::Unload() {
 void MainWindow::GameEnded() {
   if (watching_) return;
   const bool entered = RecordGame();
+  if (online_) online_->GameEnded();
   if (!entered && game_.HighScore == savedHighScore_) return;
   savedHighScore_ = game_.HighScore;
   settingsSaved_ = SaveSettings();
@@ -381,6 +387,9 @@ void MainWindow::ShowPreferences() {
       options_.colourSymbols = on;
       symbols_.Show(game_, on);
     });
+    connect(preferences_, &PreferencesWindow::OnlineChanged, this, [this](bool on, const QString& at) {
+      if (!SetOnline(on, at)) preferences_->RefuseAddress();
+    });
   }
   preferences_->ShowBesideGame();
 }
@@ -479,7 +488,32 @@ void MainWindow::ShowBestGames() {
     bestBox_->setAttribute(Qt::WA_DeleteOnClose);
   }
   bestBox_->Fill(best_);
+  if (online_) online_->Attach(bestBox_);
   bestBox_->ShowBesideGame();
+}
+
+bool MainWindow::SetOnline(bool on, const QString& address) {
+  const auto server = ServerAddress(address.toStdString());
+  if (on && !server) return false;
+  options_.online = on;
+  if (server) options_.server = *server;
+  ApplyOnline();
+  return true;
+}
+
+// The room of the tables online is made when the player turns them on, and goes with all it asked
+// when they turn them off or change the address.
+void MainWindow::ApplyOnline() {
+  const bool on = mayGoOnline_ && OnlineOn(options_);
+  const QString address = QString::fromStdString(options_.server.value_or(""));
+  if (online_ && on && online_->Address() == address) return;
+  online_.reset();
+  if (!on) return;
+  const QDir keep = QFileInfo(settings_.writePath).absoluteDir().filePath(QStringLiteral("online"));
+  online_ = std::make_unique<OnlineRoom>(*this, address, keep,
+                                         QString::fromStdString(options_.name.value_or("")));
+  online_->onName = [this](const QString& name) { options_.name = name.toStdString(); };
+  if (bestBox_) online_->Attach(bestBox_);
 }
 
 BestGamesWindow* MainWindow::BestGamesBox() const {

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/best_games.h"
@@ -31,6 +32,7 @@ class HelpWindow;
 class BestGamesWindow;
 class VersionDialog;
 class PreferencesWindow;
+class OnlineRoom;
 
 class MainWindow : public QMainWindow, private QtPlatform::Listener {
   Q_OBJECT
@@ -94,6 +96,10 @@ class MainWindow : public QMainWindow, private QtPlatform::Listener {
   const PlayerOptions& Options() const { return options_; }
   // The preferences (Ctrl+Comma), beside the game; null while they are closed.
   PreferencesWindow* Preferences() const;
+  // The tables online while the player has them on, else null: no request is made without them.
+  OnlineRoom* Online() const { return online_.get(); }
+  // Turns the tables online on at `address`, or off; false when the address is not one to use.
+  bool SetOnline(bool on, const QString& address);
 
  signals:
   // Every sound the game asks for, heard or not, at the game tick it asks; for recordings, replays
@@ -120,6 +126,7 @@ class MainWindow : public QMainWindow, private QtPlatform::Listener {
   void ShowHelp();
   void ShowPreferences();
   void SetHelpAtStart(bool on);
+  void ApplyOnline();
   void Notify(ReplayEvent event);
   // The largest scale up to `wanted` that fits the screen, shown at once; returns it.
   int FitScale(int wanted);
@@ -191,6 +198,10 @@ class MainWindow : public QMainWindow, private QtPlatform::Listener {
   PlayerOptions options_;
   ColourSymbols symbols_;
   QPointer<PreferencesWindow> preferences_;
+  // A window that plays a recording back takes no part in the tables online.
+  bool mayGoOnline_ = true;
+  // Last, so that it goes first: it gives the window's hooks back as it ends.
+  std::unique_ptr<OnlineRoom> online_;
 };
 
 }  // namespace mv

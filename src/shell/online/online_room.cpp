@@ -1,0 +1,281 @@
+#include "shell/online/online_room.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <sstream>
+
+#include "app/replay_schedule.h"
+#include "game/replay_file.h"
+#include "shell/files/atomic_save.h"
+#include "shell/replay/replay_runner.h"
+#include "shell/start/shell_options.h"
+#include "shell/window/main_window.h"
+
+namespace mv {
+
+namespace {
+
+const char* kKeptPattern = "today-*.json";
+
+QString TodayUtc() {
+  return QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate);
+}
+
+}  // namespace
+
+OnlineRoom::OnlineRoom(MainWindow& window, const QString& address, QDir keepDir, QString name)
+    : window_(window),
+      address_(address),
+      client_(address, this),
+      keepDir_(std::move(keepDir)),
+      name_(std::move(name)) {}
+
+OnlineRoom::~OnlineRoom() {
+  StopRecording();
+  delete tables_;
+  delete runner_;
+  delete watched_;
+}
+
+void OnlineRoom::Attach(QWidget* box) {
+  if (tables_) return;
+  tables_ = new OnlineTables(box);
+  if (auto* layout = qobject_cast<QVBoxLayout*>(box->layout())) layout->insertWidget(1, tables_);
+  connect(tables_, &OnlineTables::PlayToday, this, &OnlineRoom::PlayToday);
+  connect(tables_, &OnlineTables::BoardChosen, this, &OnlineRoom::Fill);
+  connect(tables_, &OnlineTables::Submit, this, &OnlineRoom::Submit);
+  connect(tables_, &OnlineTables::Watch, this, &OnlineRoom::Watch);
+  OfferKept();
+  Fill();
+}
+
+void OnlineRoom::Fail(const QString& error) {
+  if (failing_ || !tables_) return;
+  failing_ = true;
+  tables_->Say(error);
+}
+
+void OnlineRoom::Fill() {
+  if (!tables_) return;
+  const bool today = tables_->Shown() == OnlineTables::kToday;
+  const auto show = [this, today](const std::vector<OnlineEntry>& entries, const QString& error) {
+    if (!tables_ || (tables_->Shown() == OnlineTables::kToday) != today) return;
+    if (!error.isEmpty()) {
+      Fail(error);
+      return;
+    }
+    failing_ = false;
+    tables_->Fill(entries, own_);
+  };
+  if (!today) {
+    client_.Board({}, show);
+    return;
+  }
+  client_.Daily([this, show](const DailyGame& day, const QString& error) {
+    if (!error.isEmpty()) {
+      Fail(error);
+      return;
+    }
+    date_ = day.date;
+    client_.Board(date_, show);
+  });
+}
+
+void OnlineRoom::PlayToday() {
+  if (!BetweenGames(window_.game().Phase()) || recording_) {
+    tables_->Say(tr("Finish or stop the game in play first."));
+    return;
+  }
+  tables_->Say(tr("Asking for today's game…"));
+  client_.Daily([this](const DailyGame& day, const QString& error) {
+    if (!error.isEmpty()) {
+      Fail(error);
+      return;
+    }
+    failing_ = false;
+    if (tables_) tables_->Say({});
+    StartToday(day);
+  });
+}
+
+// Today's game is a normal game on the day's blocks: the generator starts over on the day's
+// seed, and its inputs are recorded as --record records them, beside any recording of the run.
+void OnlineRoom::StartToday(const DailyGame& day) {
+  if (!BetweenGames(window_.game().Phase()) || recording_) return;
+  Game& game = window_.game();
+  day_ = day;
+  otherSeed_ = game.FixedSeed;
+  game.DrawCount = 0;
+  recording_ = std::make_unique<Recording>(game, day.seed);
+  otherInput_ = window_.onInput;
+  otherHold_ = window_.onHold;
+  window_.onInput = [this](const ReplayEvent& e) {
+    if (otherInput_) otherInput_(e);
+    if (recording_ && recording_->Result().events.size() < kMaxReplayEvents)
+      recording_->Record(e, window_.platform().Tick());
+  };
+  window_.onHold = [this](Sound sound, std::uint32_t ms) {
+    if (otherHold_) otherHold_(sound, ms);
+    if (recording_) recording_->Hold(sound, ms);
+  };
+  window_.Command(MenuItem::STARTG);
+  window_.activateWindow();
+  window_.setFocus();
+}
+
+void OnlineRoom::StopRecording() {
+  if (!recording_) return;
+  window_.onInput = otherInput_;
+  window_.onHold = otherHold_;
+  window_.game().FixedSeed = otherSeed_;
+  recording_.reset();
+}
+
+// The game's end is final where it happens; the recording ends just after it, as a window closed
+// then would end it, so that a replay plays the game to that end.
+void OnlineRoom::GameEnded() {
+  if (!recording_) return;
+  ReplayEvent end;
+  end.kind = ReplayEvent::Kind::End;
+  recording_->Record(end, window_.platform().Tick() + 1);
+  const std::string text = FormatReplay(recording_->Result());
+  const qint64 score = window_.game().Score;
+  StopRecording();
+  Keep(QByteArray::fromStdString(text), score);
+  window_.ShowBestGames();
+  OfferKept();
+  if (tables_) tables_->NameEdit()->setFocus();
+}
+
+std::vector<OnlineRoom::Kept> OnlineRoom::KeptGames() const {
+  std::vector<Kept> kept;
+  const QStringList files = keepDir_.entryList({kKeptPattern}, QDir::Files, QDir::Name);
+  for (const QString& name : files) {
+    QFile file(keepDir_.filePath(name));
+    if (file.size() > OnlineClient::kMaxAnswer || !file.open(QIODevice::ReadOnly)) continue;
+    const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
+    Kept k{file.fileName(), o["date"].toString(), o["token"].toString(),
+           o["recording"].toString().toUtf8(), o["score"].toInteger()};
+    // A game of another day is no longer taken: it goes.
+    if (k.date != TodayUtc() || k.recording.isEmpty()) {
+      QFile::remove(k.file);
+      continue;
+    }
+    kept.push_back(std::move(k));
+  }
+  return kept;
+}
+
+void OnlineRoom::Keep(const QByteArray& recording, qint64 score) {
+  std::vector<Kept> kept = KeptGames();
+  for (std::size_t i = 0; i + kMaxKept <= kept.size(); ++i) QFile::remove(kept[i].file);
+  if (!keepDir_.mkpath(QStringLiteral("."))) return;
+  const QJsonObject o{{"date", day_.date},
+                      {"token", day_.token},
+                      {"recording", QString::fromUtf8(recording)},
+                      {"score", score}};
+  const QString name = QStringLiteral("today-%1-%2.json")
+                           .arg(day_.date)
+                           .arg(QDateTime::currentMSecsSinceEpoch());
+  SaveAtomically(keepDir_.filePath(name), QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+void OnlineRoom::OfferKept() {
+  if (!tables_) return;
+  const std::vector<Kept> kept = KeptGames();
+  if (kept.empty()) {
+    tables_->Withdraw();
+    return;
+  }
+  const QString what = kept.size() == 1
+                           ? tr("Today's game scored %1. Submit it to today's table?")
+                                 .arg(kept.back().score)
+                           : tr("%1 of today's games wait to be sent; the last scored %2.")
+                                 .arg(kept.size())
+                                 .arg(kept.back().score);
+  tables_->Offer(what, name_);
+}
+
+void OnlineRoom::Submit(const QString& name) {
+  std::vector<Kept> kept = KeptGames();
+  if (kept.empty() || !tables_) return;
+  if (name.isEmpty()) {
+    tables_->Say(tr("Type a name of 1 to 20 characters."));
+    return;
+  }
+  name_ = name;
+  if (onName) onName(name);
+  const Kept game = kept.back();
+  tables_->Busy(true);
+  tables_->Say(tr("Sending…"));
+  client_.Submit(name, QStringLiteral("daily"), game.token, game.recording,
+                 [this, game](const Submitted& entry, const QString& error) {
+                   if (!tables_) return;
+                   tables_->Busy(false);
+                   if (!error.isEmpty()) {
+                     tables_->Say(error);
+                     return;
+                   }
+                   QFile::remove(game.file);
+                   own_ = entry.id;
+                   tables_->Say(tr("Your game is number %1 of today.").arg(entry.rank));
+                   OfferKept();
+                   tables_->Switch()->setCurrentIndex(0);
+                   Fill();
+                 });
+}
+
+void OnlineRoom::Watch(qint64 id) {
+  tables_->Say(tr("Fetching the game…"));
+  client_.Recording(id, [this](const QByteArray& text, const QString& error) {
+    if (!error.isEmpty()) {
+      Fail(error);
+      emit WatchEnded(2);
+      return;
+    }
+    if (tables_) tables_->Say({});
+    ShowRecording(text);
+  });
+}
+
+// The game plays in a window of its own, as --play plays it: the player's keys stay away from it,
+// nothing it does is written, and the player's own game goes on beside it.
+void OnlineRoom::ShowRecording(const QByteArray& text) {
+  std::istringstream in(text.toStdString());
+  ReplayError error;
+  std::optional<Replay> replay = ParseReplay(in, error);
+  if (!replay) {
+    if (tables_) tables_->Say(tr("The game cannot be played: line %1: %2")
+                                  .arg(error.line)
+                                  .arg(QString::fromStdString(error.message)));
+    emit WatchEnded(2);
+    return;
+  }
+  delete runner_;
+  delete watched_;
+  ShellOptions options = ShellOptions::ForProgram();
+  options.settingsOut = QString();
+  options.soundFolders.clear();
+  auto* window = new MainWindow(options);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  watched_ = window;
+  auto* runner = new ReplayRunner(*window, std::move(*replay), QString());
+  runner_ = runner;
+  connect(runner, &ReplayRunner::Finished, this, [this, runner](int status) {
+    runner->deleteLater();
+    emit WatchEnded(status);
+  });
+  window->show();
+  runner->StartRealTime();
+}
+
+}  // namespace mv
