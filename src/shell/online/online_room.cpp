@@ -26,6 +26,13 @@ namespace {
 
 const char* kKeptPattern = "today-*.json";
 
+MainWindow* WatchWindow() {
+  ShellOptions options = ShellOptions::ForProgram();
+  options.settingsOut = QString();
+  options.soundFolders.clear();
+  return new MainWindow(options);
+}
+
 QString TodayUtc() {
   return QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate);
 }
@@ -262,10 +269,7 @@ void OnlineRoom::ShowRecording(const QByteArray& text) {
   }
   delete runner_;
   delete watched_;
-  ShellOptions options = ShellOptions::ForProgram();
-  options.settingsOut = QString();
-  options.soundFolders.clear();
-  auto* window = new MainWindow(options);
+  auto* window = makeWatchWindow ? makeWatchWindow() : WatchWindow();
   window->setAttribute(Qt::WA_DeleteOnClose);
   watched_ = window;
   auto* runner = new ReplayRunner(*window, std::move(*replay), QString());

@@ -44,6 +44,9 @@ class OnlineRoom : public QObject {
 
   // The name the player submitted under, to be kept with the options.
   std::function<void(const QString&)> onName;
+  // Makes the window a recording plays in: by default one on the program's own folders that
+  // writes nothing and plays no sound.
+  std::function<MainWindow*()> makeWatchWindow;
 
  signals:
   // A watched game was played to its end, or could not be.
