@@ -83,6 +83,9 @@ class OnlineTest : public WindowTest {
 
   void OpenOnline(const QString& address) {
     Open();
+    // The game's clock moves only with Advance, not with the window's own timer while a test waits
+    // for the network.
+    window->driver().SetManual(true);
     ASSERT_TRUE(window->SetOnline(true, address));
     ASSERT_NE(window->Online(), nullptr);
     Room().makeWatchWindow = [this] {
