@@ -4,6 +4,7 @@
 // plays on whatever the server does.
 #include "shell/online/online_room.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -122,7 +123,7 @@ TEST_F(OnlineTest, OffAsksNothingOfAnyServer) {
   EXPECT_EQ(counting.connections, 0);
   // The same server is asked as soon as the player turns the tables on.
   ASSERT_TRUE(window->SetOnline(true, counting.Url()));
-  QTRY_VERIFY_WITH_TIMEOUT(counting.connections > 0, kBound);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return counting.connections > 0; }, kBound));
   // An address with credentials or another scheme is refused.
   EXPECT_FALSE(window->SetOnline(true, "https://me:secret@example.org/"));
   EXPECT_FALSE(window->SetOnline(true, "file:///etc/passwd"));
@@ -132,12 +133,16 @@ TEST_F(OnlineTest, TodaysGameIsKeptSubmittedShownAndWatchedToTheSameEnd) {
   GameServer server;
   ASSERT_FALSE(server.url.isEmpty());
   OpenOnline(server.url);
+  QElapsedTimer sinceToken;
+  sinceToken.start();
   Tables().PlayTodayButton()->click();
-  QTRY_VERIFY_WITH_TIMEOUT(game().Phase() == GamePhase::Playing, kBound);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return game().Phase() == GamePhase::Playing; }, kBound));
   ASSERT_TRUE(Room().PlayingToday());
+  const std::uint32_t startedAt = now;
   for (Qt::Key key : {Qt::Key_Left, Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space})
     Key(key);
   window->Command(MenuItem::STOPG);
+  const std::uint32_t length = now - startedAt;
   Advance(5000);
   ASSERT_FALSE(Room().PlayingToday());
   const std::int64_t score = game().Score;
@@ -147,11 +152,15 @@ TEST_F(OnlineTest, TodaysGameIsKeptSubmittedShownAndWatchedToTheSameEnd) {
   // The game waits in the settings' folder: a window opened again offers it.
   window.reset();
   OpenOnline(server.url);
-  QTRY_VERIFY_WITH_TIMEOUT(Tables().SubmitButton()->isVisible(), kBound);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Tables().SubmitButton()->isVisible(); }, kBound));
+  // The server takes no game sooner after its token than the game lasts: on the virtual clock it
+  // lasted longer than the test took to play it.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sinceToken.elapsed() > length; }, kBound));
   Tables().NameEdit()->setText("Ada");
   Tables().SubmitButton()->click();
-  QTRY_VERIFY_WITH_TIMEOUT(Tables().Status()->text().contains("number 1"), kBound);
-  QTRY_VERIFY_WITH_TIMEOUT(Tables().Table()->rowCount() == 1, kBound);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Tables().Status()->text().contains("number 1"); }, kBound))
+      << Tables().Status()->text().toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Tables().Table()->rowCount() == 1; }, kBound));
   EXPECT_EQ(Tables().Table()->item(0, 1)->text(), "Ada");
   EXPECT_EQ(Tables().Table()->item(0, 2)->text().toLongLong(), score);
   EXPECT_FALSE(Tables().SubmitButton()->isVisible());
@@ -160,7 +169,7 @@ TEST_F(OnlineTest, TodaysGameIsKeptSubmittedShownAndWatchedToTheSameEnd) {
   QSignalSpy ended(&Room(), &OnlineRoom::WatchEnded);
   Tables().Table()->selectRow(0);
   Tables().WatchButton()->click();
-  QTRY_VERIFY_WITH_TIMEOUT(ended.count() == 1, kBound);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ended.count() == 1; }, kBound));
   EXPECT_EQ(ended.front().front().toInt(), 0);
   auto* watched = static_cast<MainWindow*>(Room().Watched());
   ASSERT_NE(watched, nullptr);
@@ -179,9 +188,7 @@ TEST_F(OnlineTest, AServerThatHangsOrAnswersGarbageLeavesTheGamePlayable) {
     const auto column = game().CursorCol;
     Key(Qt::Key_Left);
     EXPECT_NE(game().CursorCol, column);
-    QTRY_VERIFY_WITH_TIMEOUT(!Tables().Status()->text().isEmpty() &&
-                                 !Tables().Status()->text().endsWith(QChar(0x2026)),
-                             kBound);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Tables().Status()->text().isEmpty() && !Tables().Status()->text().endsWith(QChar(0x2026)); }, kBound));
     EXPECT_EQ(game().Phase(), GamePhase::Playing);
     window->Command(MenuItem::STOPG);
     Advance(5000);

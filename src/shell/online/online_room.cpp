@@ -267,6 +267,10 @@ void OnlineRoom::ShowRecording(const QByteArray& text) {
     emit WatchEnded(2);
     return;
   }
+  // The recording's last line closes its window; watched, the game's end stays in sight until the
+  // player closes it.
+  if (!replay->events.empty() && replay->events.back().kind == ReplayEvent::Kind::End)
+    replay->events.pop_back();
   delete runner_;
   delete watched_;
   auto* window = makeWatchWindow ? makeWatchWindow() : WatchWindow();
