@@ -10,7 +10,7 @@
 // Needs the web tests' packages (scripts/install-deps installs them). Figures drift with the load
 // of the machine: the browser and the desktop run alternately, and the ratio is of their medians.
 import { execFileSync, spawn } from "node:child_process";
-import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
@@ -179,7 +179,10 @@ async function desktopRun(text) {
   cpSync(PROGRAM, join(dir, "morvandelsik"));
   cpSync(join(ROOT, "assets/WAVE"), join(dir, "WAVE"), { recursive: true });
   writeFileSync(join(dir, "game.replay"), text);
-  const child = spawn(join(dir, "morvandelsik"), ["--play", "game.replay", "--out", dir], {
+  // The dump goes to a folder of its own: the program refuses to write where its settings are.
+  const out = join(dir, "out");
+  mkdirSync(out);
+  const child = spawn(join(dir, "morvandelsik"), ["--play", "game.replay", "--out", out], {
     cwd: dir, stdio: "ignore",
     env: { ...process.env, QT_QPA_PLATFORM: "offscreen", SDL_AUDIODRIVER: "dummy" },
   });

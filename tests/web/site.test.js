@@ -164,6 +164,11 @@ describe("on a phone", () => {
       await page.tap("#menubar .menu:nth-child(1) > button");
       assert.deepEqual(await smallTargets(page), []);
       await page.tap("#menubar .menu:nth-child(1) > button");
+      // The version box's button too.
+      await page.tap("#menubar .menu:nth-child(2) > button");
+      await page.tap("li[data-item='5']");
+      assert.deepEqual(await smallTargets(page), []);
+      await page.tap("#version-ok");
       const picture = await rect(page, "#client");
       assert.ok(Math.abs(picture.width - phone.pictureWidth) < 0.5, `${picture.width} wide`);
       assert.ok(picture.top >= 0 && picture.left >= 0 && picture.bottom <= phone.height && picture.right <= phone.width);

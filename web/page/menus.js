@@ -71,8 +71,9 @@ export class Menus {
         // A click from the keyboard (Enter, Space on the focused caption) opens the menu.
         if (e.detail === 0 && this.open !== i) this.show(i, true);
       });
-      m.button.addEventListener("mouseenter", () => {
-        if (this.open >= 0 && this.open !== i) this.show(i, false);
+      // Moving along the bar switches menus with a mouse; a finger's tap is no move along it.
+      m.button.addEventListener("pointerenter", (e) => {
+        if (e.pointerType === "mouse" && this.open >= 0 && this.open !== i) this.show(i, false);
       });
       m.list.addEventListener("click", (e) => {
         const li = e.target.closest("li[data-item]");
