@@ -67,7 +67,9 @@ void OnlineClient::Await(QNetworkReply* reply, std::function<QString(const QByte
   connect(reply, &QNetworkReply::finished, this, [reply, read, failed] {
     reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray body = reply->bytesAvailable() <= kMaxAnswer ? reply->readAll() : QByteArray();
+    // A reply broken off (a timeout, an answer too large) is closed and has nothing to read.
+    const bool readable = reply->isOpen() && reply->bytesAvailable() <= kMaxAnswer;
+    const QByteArray body = readable ? reply->readAll() : QByteArray();
     if (status >= 400) {
       const auto refusal = Object(body);
       const QString why = refusal ? (*refusal)["error"].toString() : QString();
