@@ -618,6 +618,119 @@ Keys:
     </message>
 </context>
 <context>
+    <name>mv::OnlineClient</name>
+    <message>
+        <source>The server does not answer.</source>
+        <translation>サーバーが応答しません。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer cannot be read.</source>
+        <translation>サーバーの応答を読めません。</translation>
+    </message>
+    <message>
+        <source>The server refused: %1</source>
+        <translation>サーバーに拒否されました：%1</translation>
+    </message>
+</context>
+<context>
+    <name>mv::OnlineRoom</name>
+    <message>
+        <source>Finish or stop the game in play first.</source>
+        <translation>先に今のゲームを終えるか中止してください。</translation>
+    </message>
+    <message>
+        <source>Asking for today&apos;s game…</source>
+        <translation>今日のゲームを問い合わせています…</translation>
+    </message>
+    <message>
+        <source>Today&apos;s game scored %1. Submit it to today&apos;s table?</source>
+        <translation>今日のゲームは %1 点でした。今日のランキングに送信しますか？</translation>
+    </message>
+    <message>
+        <source>%1 of today&apos;s games wait to be sent; the last scored %2.</source>
+        <translation>今日のゲームが %1 件送信を待っています。最後のゲームは %2 点です。</translation>
+    </message>
+    <message>
+        <source>Type a name of 1 to 20 characters.</source>
+        <translation>1～20 文字の名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>送信中…</translation>
+    </message>
+    <message>
+        <source>Your game is number %1 of today.</source>
+        <translation>あなたのゲームは今日の %1 位です。</translation>
+    </message>
+    <message>
+        <source>Fetching the game…</source>
+        <translation>ゲームを取得しています…</translation>
+    </message>
+    <message>
+        <source>The game cannot be played: line %1: %2</source>
+        <translation>このゲームは再生できません：%1 行目：%2</translation>
+    </message>
+</context>
+<context>
+    <name>mv::OnlineTables</name>
+    <message>
+        <source>The tables online</source>
+        <translation>オンラインランキング</translation>
+    </message>
+    <message>
+        <source>Play &amp;today&apos;s game</source>
+        <translation>今日のゲームを遊ぶ(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>歴代</translation>
+    </message>
+    <message>
+        <source>Table online</source>
+        <translation>オンラインランキングの表</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>順位</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>得点</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>ﾊﾟﾜｰ</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>再生(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Online status</source>
+        <translation>オンラインの状態</translation>
+    </message>
+    <message>
+        <source>Your &amp;name:</source>
+        <translation>名前(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>&amp;Submit</source>
+        <translation>送信(&amp;S)</translation>
+    </message>
+</context>
+<context>
     <name>mv::PreferencesWindow</name>
     <message>
         <source>Morvandelsik Preferences</source>
@@ -634,6 +747,22 @@ Keys:
     <message>
         <source>A disc on red, a triangle on green, a square on blue, a plus on yellow and a cross on magenta: every colour can be told by its shape.</source>
         <translation>赤に丸、緑に三角、青に四角、黄に十字、マゼンタに×印：どの色も形で見分けられます。</translation>
+    </message>
+    <message>
+        <source>&amp;Online tables and today&apos;s game</source>
+        <translation>オンラインランキングと今日のゲーム(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Address of the online tables</source>
+        <translation>オンラインランキングのアドレス</translation>
+    </message>
+    <message>
+        <source>Nothing is sent while this is off; with it on, a game is sent only when you press Submit.</source>
+        <translation>オフの間は何も送信しません。オンでも、ゲームは「送信」を押したときだけ送信します。</translation>
+    </message>
+    <message>
+        <source>The address must begin with http:// or https:// and hold no user name or password.</source>
+        <translation>アドレスは http:// か https:// で始め、ユーザー名やパスワードを含めないでください。</translation>
     </message>
 </context>
 </TS>

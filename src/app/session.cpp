@@ -182,6 +182,7 @@ void Session::Plan() {
 
 void Session::Notify(ReplayEvent event) {
   if (onInput) onInput(event);
+  if (oneGame_) oneGame_->Record(event, Tick());
   if (recording_ && recording_->Record(event, Tick()) && onRecordingComplete)
     onRecordingComplete(recording_->Result());
 }
@@ -392,10 +393,11 @@ void Session::PlaySound(Sound sound, SoundMode mode) {
   const std::uint32_t hold = front_.SoundLength(sound);
   AdvanceTo(Tick() + hold);
   if (recording_) recording_->Hold(sound, hold);
+  if (oneGame_) oneGame_->Hold(sound, hold);
 }
 
 void Session::SoundRequested(Sound sound, SoundMode mode) {
-  if ((recording_ || schedule_) && sounds_.size() < kMaxReplayEvents)
+  if ((recording_ || oneGame_ || schedule_) && sounds_.size() < kMaxReplayEvents)
     sounds_.push_back({Tick(), sound, mode});
   front_.SoundAsked(sound, mode);
 }
@@ -405,6 +407,29 @@ void Session::SoundRequested(Sound sound, SoundMode mode) {
 void Session::Record(std::uint32_t seed, RecordingBounds bounds) {
   recording_ = std::make_unique<Recording>(*game_, seed, symbols_->On(), bounds);
   sounds_.clear();
+}
+
+void Session::RecordOneGame(std::uint32_t seed) {
+  DropOneGame();
+  runSeed_ = game_->FixedSeed;
+  game_->DrawCount = 0;
+  oneGame_ = std::make_unique<Recording>(*game_, seed, symbols_->On());
+}
+
+void Session::DropOneGame() {
+  if (!oneGame_) return;
+  game_->FixedSeed = runSeed_;
+  oneGame_.reset();
+}
+
+void Session::EndOneGame() {
+  if (!oneGame_) return;
+  ReplayEvent end;
+  end.kind = ReplayEvent::Kind::End;
+  oneGame_->Record(end, Tick() + 1);
+  const Replay replay = oneGame_->Result();
+  DropOneGame();
+  if (onGameRecorded) onGameRecorded(replay);
 }
 
 const Replay* Session::Recorded() const {
@@ -510,6 +535,7 @@ std::int64_t Session::Pace(std::int64_t elapsed) {
 void Session::GameEnded() {
   if (schedule_) return;
   const bool entered = RecordGame();
+  EndOneGame();
   if (!entered && game_->HighScore == savedHighScore_) return;
   savedHighScore_ = game_->HighScore;
   front_.SettingsSaved(SaveSettings());

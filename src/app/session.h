@@ -178,6 +178,16 @@ class Session : private Platform {
   // A dump of the player's game now, named in the recording, so that a playback elsewhere can be
   // compared with it.
   std::string DumpNow(const std::string& name);
+  // Records the next game on its own, on the blocks of `seed`, beside whatever the run records:
+  // the block generator starts over on that seed, so that the recording played from its start
+  // deals the same blocks. Between games. The game's end closes it, its last line just after that
+  // end as a window closed then would, hands it to onGameRecorded, and gives the blocks back to
+  // the run.
+  void RecordOneGame(std::uint32_t seed);
+  // Drops that recording before its game ends, and gives the blocks back to the run.
+  void DropOneGame();
+  bool RecordingOneGame() const { return oneGame_ != nullptr; }
+  std::function<void(const Replay&)> onGameRecorded;
 
   // ---- Replays --------------------------------------------------------------------------------
   // Watches a recording in place of the player's game; before the first game. `output` takes its
@@ -237,6 +247,7 @@ class Session : private Platform {
   void StartedFromIdle(bool idle);
   void OpenVersion();
   bool RecordGame();
+  void EndOneGame();
   std::optional<std::uint32_t> PassIn();
   void Apply(const ReplayEvent& e);
 
@@ -258,6 +269,9 @@ class Session : private Platform {
   bool closed_ = false;
 
   std::unique_ptr<Recording> recording_;
+  std::unique_ptr<Recording> oneGame_;
+  // The run's own blocks while one game is recorded on others.
+  std::optional<std::uint32_t> runSeed_;
   std::vector<SoundEvent> sounds_;
 
   std::unique_ptr<ReplaySchedule> schedule_;

@@ -37,6 +37,13 @@ class SessionTest : public ::testing::Test {
       WakeAsArmed();
     front.wall = end;
   }
+  // A value of a dump with its key, up to the next key.
+  static std::string Field(const std::string& dump, const std::string& key) {
+    const std::string at = "\"" + key + "\":";
+    const std::size_t begin = dump.find(at);
+    if (begin == std::string::npos) return {};
+    return dump.substr(begin, dump.find(",\"", begin + at.size()) - begin);
+  }
   std::vector<Kind> Kinds(const Replay& r) {
     std::vector<Kind> kinds;
     for (const ReplayEvent& e : r.events) kinds.push_back(e.kind);
@@ -214,6 +221,60 @@ TEST_F(SessionTest, ARecordingWatchedEndsInTheSameStateAsTheGame) {
   EXPECT_EQ(headless.dumps.at("end.json"), live + "\n");
   EXPECT_EQ(headless.score, session.View().score);
   EXPECT_EQ(headless.powerPeak, session.View().powerPeak);
+}
+
+// A game recorded on its own in the middle of a run, after a game that drew blocks of the run's:
+// its blocks start over on its seed, so that its recording played from the start ends the same,
+// and the run's blocks come back after it.
+TEST_F(SessionTest, OneGameRecordedMidRunPlaysBackToTheSameState) {
+  session.Command(MenuItem::STARTG);
+  PlayFor(4000);
+  session.Command(MenuItem::STOPG);
+  PlayFor(5000);
+  ASSERT_GT(game().DrawCount, 0u);
+  std::vector<Replay> recorded;
+  session.onGameRecorded = [&](const Replay& r) { recorded.push_back(r); };
+
+  session.RecordOneGame(0xDA7E);
+  session.Command(MenuItem::STARTG);
+  for (int i = 0; i < 12; ++i) {
+    session.Key(i % 2 ? VK_LEFT : VK_RIGHT, KeySource::Keyboard, true);
+    PlayFor(60);
+    session.Key(i % 2 ? VK_LEFT : VK_RIGHT, KeySource::Keyboard, false);
+    session.Key(VK_SPACE, KeySource::Keyboard, true);
+    PlayFor(40);
+    session.Key(VK_SPACE, KeySource::Keyboard, false);
+    PlayFor(800);
+  }
+  const std::string live = session.DumpNow("today.json");
+  session.Command(MenuItem::STOPG);
+  PlayFor(5000);
+
+  ASSERT_EQ(recorded.size(), 1u) << "the game's end hands the recording over once";
+  EXPECT_FALSE(session.RecordingOneGame());
+  EXPECT_EQ(game().FixedSeed, std::nullopt) << "the run's own blocks are back";
+  EXPECT_EQ(recorded[0].seed, 0xDA7Eu);
+  EXPECT_EQ(recorded[0].events.back().kind, Kind::End);
+  const ReplayResult headless = PlayToEnd(recorded[0]);
+  EXPECT_TRUE(headless.finished);
+  // The run's earlier game left its closing animation and the power bar's frame where they stood;
+  // they are not the recording's. The well, the blocks, the clock and the score are.
+  const std::string& played = headless.dumps.at("today.json");
+  for (const char* key : {"tick", "Score", "Board", "Piece", "DrawCount", "ThrowCount", "CursorCol",
+                          "InPlay", "SlotOn", "Gauge"})
+    EXPECT_EQ(Field(played, key), Field(live, key)) << key;
+  EXPECT_EQ(headless.score, session.View().score);
+
+  // Dropped before its end, it hands nothing over and gives a recorded run its blocks back.
+  FakeFrontEnd other;
+  Session run(other);
+  run.LoadSettings();
+  run.Record(7);
+  run.RecordOneGame(9);
+  EXPECT_EQ(run.GameForTests().FixedSeed, 9u);
+  run.DropOneGame();
+  EXPECT_EQ(run.GameForTests().FixedSeed, 7u);
+  EXPECT_FALSE(run.RecordingOneGame());
 }
 
 TEST_F(SessionTest, EndedGamesEnterTheTenBestAndAreSavedAtOnce) {

@@ -36,9 +36,13 @@ export async function openPage(browser, site, { width = 400, height = 700, ratio
   const page = await context.newPage();
   page.once("close", () => context.close().catch(() => {}));
   const problems = [];
-  page.on("console", (m) => m.type() === "error" && problems.push(`console: ${m.text()}`));
+  // The page's one question for a server of the game: a plain site answers it with a 404, and
+  // without a network it goes unanswered. Neither is a fault.
+  const asksForServer = (url) => new URL(url ?? "", "http://x").pathname === "/api/daily";
+  page.on("console", (m) => m.type() === "error" && !asksForServer(m.location()?.url) &&
+    problems.push(`console: ${m.text()}`));
   page.on("pageerror", (e) => problems.push(`page error: ${e.message}`));
-  page.on("requestfailed", (r) => problems.push(`request failed: ${r.url()}`));
+  page.on("requestfailed", (r) => !asksForServer(r.url()) && problems.push(`request failed: ${r.url()}`));
   page.on("request", (r) => {
     if (!r.url().startsWith(site.url) && !r.url().startsWith("blob:") && !r.url().startsWith("data:"))
       problems.push(`request outside the site: ${r.url()}`);

@@ -17,6 +17,7 @@
 #include "shell/start/output_check.h"
 #include "shell/start/toolkit_setup.h"
 #include "shell/language/translations.h"
+#include "shell/online/online_room.h"
 #include "shell/start/window_system.h"
 #include "shell/window/main_window.h"
 
@@ -64,6 +65,7 @@ int main(int argc, char* argv[]) {
     mv::RemoveInterruptedSaves(settings);
 
   mv::MainWindow window(options);
+  mv::GoOnline(window);
   std::unique_ptr<mv::Recorder> recorder;
   if (!line.record.empty())
     recorder = std::make_unique<mv::Recorder>(window, QString::fromStdString(line.record));

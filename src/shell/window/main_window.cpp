@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "app/server_address.h"
 #include "shell/files/sprite_loader.h"
 #include "shell/input/qt_keys.h"
 #include "shell/input/shortcuts.h"
@@ -102,6 +103,7 @@ void MainWindow::Load(const ShellOptions& options) {
   if (WindowSystemKnowsPlaces(QGuiApplication::platformName()))
     if (const auto at = ReadPosition(stored)) savedPosition_ = QPoint(at->x, at->y);
   options_ = ReadOptions(stored);
+  mayGoOnline_ = !options.settingsOut;
   session_.ShowColourSymbols(options_.colourSymbols.value_or(false));
   // Reads the colour depth through the front end and leaves the game idle.
   session_.ShowFirstPicture();
@@ -357,6 +359,9 @@ void MainWindow::ShowPreferences() {
       options_.colourSymbols = on;
       session_.ChooseColourSymbols(on);
     });
+    connect(preferences_, &PreferencesWindow::OnlineChanged, this, [this](bool on, const QString& at) {
+      if (!SetOnline(on, at)) preferences_->RefuseAddress();
+    });
   }
   preferences_->ShowBesideGame();
 }
@@ -442,7 +447,34 @@ void MainWindow::ShowBestGames() {
     bestBox_->setAttribute(Qt::WA_DeleteOnClose);
   }
   bestBox_->Fill(session_.Best());
+  emit BestGamesShown(bestBox_);
   bestBox_->ShowBesideGame();
+}
+
+bool MainWindow::SetOnline(bool on, const QString& address) {
+  const auto server = ServerAddress(address.toStdString());
+  if (on && !server) return false;
+  options_.online = on;
+  if (server) options_.server = *server;
+  ApplyOnline();
+  return true;
+}
+
+void MainWindow::MakeOnlineWith(OnlineMaker maker) {
+  onlineMaker_ = std::move(maker);
+  ApplyOnline();
+}
+
+// The tables online are made when the player turns them on, and go with all they asked when the
+// player turns them off or changes the address.
+void MainWindow::ApplyOnline() {
+  const bool on = onlineMaker_ && mayGoOnline_ && OnlineOn(options_);
+  const QString address = QString::fromStdString(options_.server.value_or(""));
+  if (online_ && on && onlineAddress_ == address) return;
+  online_.reset();
+  if (!on) return;
+  onlineAddress_ = address;
+  online_ = onlineMaker_(address);
 }
 
 BestGamesWindow* MainWindow::BestGamesBox() const {

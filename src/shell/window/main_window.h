@@ -93,11 +93,24 @@ class MainWindow : public QMainWindow, private FrontEnd {
   const PlayerOptions& Options() const { return options_; }
   // The preferences (Ctrl+Comma), beside the game; null while they are closed.
   PreferencesWindow* Preferences() const;
+  // Makes the tables online at an address the player chose.
+  using OnlineMaker = std::function<std::unique_ptr<QObject>(const QString& address)>;
+  // The tables online come from `maker` (GoOnline), made while the player has them on and made
+  // again when the address changes; a window that plays a recording back takes no part.
+  void MakeOnlineWith(OnlineMaker maker);
+  // The tables online while the player has them on, else null: no request is made without them.
+  QObject* Online() const { return online_.get(); }
+  // Turns the tables online on at `address`, or off; false when the address is not one to use.
+  bool SetOnline(bool on, const QString& address);
+  // The name the player last submitted a game under, kept with the options.
+  void KeepName(const QString& name) { options_.name = name.toStdString(); }
 
  signals:
   // Every sound the game asks for, heard or not, at the game tick it asks; for recordings, replays
   // and tests.
   void SoundRequested(Sound sound, SoundMode mode);
+  // The window of the ten best was filled and is about to show.
+  void BestGamesShown(QWidget* box);
 
  protected:
   bool event(QEvent* event) override;
@@ -120,6 +133,7 @@ class MainWindow : public QMainWindow, private FrontEnd {
   void ShowHelp();
   void ShowPreferences();
   void SetHelpAtStart(bool on);
+  void ApplyOnline();
   // The largest scale up to `wanted` that fits the screen, shown at once; returns it.
   int FitScale(int wanted);
   // The same within `room` instead of the screen's available area.
@@ -191,6 +205,12 @@ class MainWindow : public QMainWindow, private FrontEnd {
   bool movedByPlayer_ = false;
   PlayerOptions options_;
   QPointer<PreferencesWindow> preferences_;
+  // A window that plays a recording back takes no part in the tables online.
+  bool mayGoOnline_ = true;
+  OnlineMaker onlineMaker_;
+  QString onlineAddress_;
+  // Last, so that it goes first: it gives the session's hooks back as it ends.
+  std::unique_ptr<QObject> online_;
 };
 
 }  // namespace mv

@@ -8,6 +8,7 @@ import { Menus } from "./menus.js";
 import { keepOffline } from "./offline.js";
 import { GameParts } from "./game_parts.js";
 import { Parts } from "./parts.js";
+import { Online } from "./online.js";
 import { Pointer } from "./pointer.js";
 import { Screen } from "./screen.js";
 import { holdTheGame } from "./single_game.js";
@@ -39,6 +40,7 @@ let screen = null;
 let menus = null;
 let parts = null;
 let gameParts = null;
+let online = null;
 // The player's choice of the help at start, once made on this page.
 let helpChoice = null;
 let timer = 0;
@@ -52,6 +54,7 @@ function plan(wait) {
   clearTimeout(timer);
   timer = wait >= 0 ? setTimeout(wake, wait) : 0;
   draw();
+  if (!watching) online?.check();
 }
 
 function wake() {
@@ -99,6 +102,7 @@ function syncMenus() {
 
 // A menu command, from the menus, a shortcut or the touch bar.
 function command(item) {
+  if (watching && item === MenuItem.PAUSEG) watching.pause?.();
   if (watching || $("version").open) return;
   plan(engine.menu(item));
   syncMenus();
@@ -217,8 +221,9 @@ function offerNewBuild(load) {
   say(text("newBuild"), { label: text("loadIt"), run: load });
 }
 
-// Starts a game once this page holds the game of the browser.
-async function play() {
+// Starts a game once this page holds the game of the browser: on a seed of its own, or on the one
+// given (today's game), which then begins at once.
+async function play(seed) {
   if (!holding) {
     await holdTheGame(askToTakeOver, () => {
       holding = false;
@@ -226,14 +231,16 @@ async function play() {
     });
     holding = true;
   }
-  start();
+  start(seed);
+  if (seed !== undefined) command(MenuItem.STARTG);
 }
 
-function start() {
+function start(seed) {
   $("closed").hidden = true;
+  if (notice.dataset.about === "watching") notice.hidden = true;
   watching = null;
-  const seed = crypto.getRandomValues(new Uint32Array(1))[0];
-  plan(engine.start(storage.read(), seed));
+  if (seed === undefined) online?.forget();
+  plan(engine.start(storage.read(), seed ?? crypto.getRandomValues(new Uint32Array(1))[0]));
   syncMenus();
   parts?.refresh();
 }
@@ -260,7 +267,7 @@ function listen() {
     if (e.code === "KeyP") plan(engine.hiddenKey());
   });
   $("version-ok").addEventListener("click", closeVersion);
-  $("again").addEventListener("click", play);
+  $("again").addEventListener("click", () => play());
   for (const b of $("touchbar").querySelectorAll("button")) {
     if (b.dataset.menu) b.addEventListener("click", () => command(Number(b.dataset.menu)));
     if (b.dataset.vk) {
@@ -289,6 +296,16 @@ async function main() {
   new Pointer($("client"), screen, engine, plan, $("tip"));
   listen();
   await play();
+  online = new Online({
+    play,
+    ended: () => engine.phase() === Phase.Ended,
+    recording: () => engine.recording(),
+    tick: () => JSON.parse(engine.dump()).tick,
+    score: () => JSON.parse(engine.dump()).Score,
+    watch: watchOnline,
+    show: (name) => parts.show(name),
+  });
+  online.probe();
   fit();
   $("client").focus();
   greet();
@@ -297,7 +314,8 @@ async function main() {
   // The sounds come only with a player's action, long after the first frame: they load after it.
   await sounds.load(engine);
   // What the tests and the benchmark ask of the page.
-  window.morvandelsik = { engine, ready: true, version: VERSION, watch, plan, timerPending: () => timer !== 0 };
+  window.morvandelsik = { engine, ready: true, version: VERSION, watch, plan, online,
+    watchPaused: () => watching?.paused?.() ?? false, timerPending: () => timer !== 0 };
 }
 
 // Plays a replay in place of the player's game: on the virtual clock at once, or in real time.
@@ -311,9 +329,36 @@ function watch(text, realTime) {
     draw();
     return "";
   }
-  const begin = performance.now();
-  watching = { pace: () => engine.replayPace(performance.now() - begin) };
+  let begin = performance.now();
+  // The moment the player paused the recording, or null while it plays.
+  let pausedAt = null;
+  watching = {
+    pace: () => engine.replayPace(performance.now() - begin),
+    // P, or the pause of the menus and the touch bar, holds the recording and lets it go on.
+    pause: () => {
+      if (pausedAt === null) {
+        pausedAt = performance.now();
+        clearTimeout(timer);
+        timer = 0;
+        return;
+      }
+      begin += performance.now() - pausedAt;
+      pausedAt = null;
+      plan(watching.pace());
+    },
+    paused: () => pausedAt !== null,
+  };
   plan(watching.pace());
+  return "";
+}
+
+// A game of the tables online, watched in real time: the notice names it and offers a game of the
+// player's own.
+function watchOnline(recording, title) {
+  const error = watch(recording, true);
+  if (error) return error;
+  say(title, { label: text("stopWatching"), run: () => play() });
+  notice.dataset.about = "watching";
   return "";
 }
 
