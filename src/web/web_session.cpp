@@ -54,9 +54,8 @@ std::string WebSession::DumpNow(std::uint32_t wall, const std::string& name) {
 const std::string& WebSession::SettingsNow(const std::string& kept) {
   static const std::string none;
   if (!shell_) return none;
-  // A replay being watched is not the player's game and changes nothing kept.
-  if (replay_) return shell_->store.kept;
-  // Lines the page's storage holds that the game does not write stay as they are.
+  // Lines the page's storage holds that the game does not write stay as they are; the session
+  // writes nothing of a replay being watched into them.
   shell_->store.kept = kept;
   shell_->session().SaveSettings();
   return shell_->store.kept;

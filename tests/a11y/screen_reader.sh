@@ -42,7 +42,8 @@ latest=$(game_py latest)
 caught_up() { grep -a "SPEECH OUTPUT: '" "$log" | grep -aqF "$latest"; }
 wait_for caught_up
 xdotool key p
-wait_for said "'Paused"
+# Orca may join the pause to news it had not yet spoken.
+wait_for said "Paused"
 xdotool key p
 game_py stop
 wait_for said "Game over.*Final score [1-9]"

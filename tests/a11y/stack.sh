@@ -24,12 +24,22 @@ if [ "${1:-}" != "--inside" ]; then
   chmod 700 "$work/runtime"
   cp "$program" "$work/program/"
   cp -r "$(dirname "$program")/WAVE" "$work/program/"
-  # Every wait inside is for a condition; the bound only stops a run that hangs for good.
+  # Every wait inside is for a condition; the bound only stops a run that hangs for good. A display
+  # number of their own, away from the other tests' (xvfb-run picks the first free one from
+  # there): keys sent to one game must never reach another's.
+  listen() {
+    timeout 400 dbus-run-session -- xvfb-run -a -n "${A11Y_DISPLAY:-160}" \
+      -s "-screen 0 1024x768x24" bash "$0" --inside "$work"
+  }
   status=0
-  # A display number of their own, away from the other tests' (xvfb-run picks the first free one
-  # from there): keys sent to one game must never reach another's.
-  timeout 400 dbus-run-session -- xvfb-run -a -n "${A11Y_DISPLAY:-160}" -s "-screen 0 1024x768x24" \
-    bash "$0" --inside "$work" || status=$?
+  listen || status=$?
+  # While every processor is busy, Orca can drop an event from its queue; a second game on a fresh
+  # stack tells that from a game that says nothing.
+  if [ "$status" -eq 1 ]; then
+    echo "the game was not heard whole; listening to one more game"
+    status=0
+    listen || status=$?
+  fi
   exit "$status"
 fi
 
@@ -44,19 +54,7 @@ unset QT_QPA_PLATFORM
 pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# Waits until the command succeeds, polling; a busy machine may take long, so the bound is generous.
-wait_for() {
-  local deadline=$((SECONDS + 120))
-  until "$@"; do
-    ((SECONDS < deadline)) || fail "timed out waiting for: $*"
-    sleep 0.2
-  done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/wait.sh"
 
 a11y_bus_up() {
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \

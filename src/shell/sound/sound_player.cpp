@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <utility>
 
 #include "app/wave_header.h"
 #include "shell/files/file_log.h"
-#include "shell/sound/sdl_library.h"
 #include "shell/signals/close_on_signal.h"
+#include "shell/sound/sdl_library.h"
 
 namespace mv {
 
@@ -172,14 +172,15 @@ void SoundPlayer::Decode(Sound sound, const std::string& path, const WaveHeader&
   // game's timing depend on the sound device.
   clip.lengthMs = wave.LengthMs();
   if (sdl_ == nullptr) return;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec decoded{};
   Uint8* data = nullptr;
   Uint32 bytes = 0;
-  if (sdl_->LoadWAV_RW(sdl_->RWFromFile(path.c_str(), "rb"), 1, &spec, &data, &bytes) == nullptr) {
+  if (sdl_->LoadWAV_RW(sdl_->RWFromFile(path.c_str(), "rb"), 1, &decoded, &data, &bytes) ==
+      nullptr) {
     qCInfo(lcFiles, "sound file %s cannot be decoded: %s", path.c_str(), sdl_->GetError());
     return;
   }
-  clip.format = {spec.freq, spec.format, spec.channels};
+  clip.format = {decoded.freq, decoded.format, decoded.channels};
   clip.pcm.assign(data, data + bytes);
   sdl_->FreeWAV(data);
 }

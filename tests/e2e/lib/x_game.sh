@@ -24,19 +24,7 @@ export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home XDG_CONFIG_HOME=$work/home/
 export SDL_AUDIODRIVER=dummy
 unset QT_QPA_PLATFORM
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# Waits until the command succeeds, polling; a busy machine may take long, so the bound is generous.
-wait_for() {
-  local deadline=$((SECONDS + 120))
-  until "$@"; do
-    ((SECONDS < deadline)) || fail "timed out waiting for: $*"
-    sleep 0.1
-  done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../../support/wait.sh"
 
 # Starts the program with the given arguments and waits until its window shows and has the
 # focus: `pid` is the program's, `wid` its window's, `left` and `top` the corner of its client
