@@ -635,20 +635,12 @@ Keys:
 <context>
     <name>mv::OnlineRoom</name>
     <message>
-        <source>Finish or stop the game in play first.</source>
-        <translation>先に今のゲームを終えるか中止してください。</translation>
-    </message>
-    <message>
         <source>Asking for today&apos;s game…</source>
         <translation>今日のゲームを問い合わせています…</translation>
     </message>
     <message>
         <source>Today&apos;s game scored %1. Submit it to today&apos;s table?</source>
         <translation>今日のゲームは %1 点でした。今日のランキングに送信しますか？</translation>
-    </message>
-    <message>
-        <source>%1 of today&apos;s games wait to be sent; the last scored %2.</source>
-        <translation>今日のゲームが %1 件送信を待っています。最後のゲームは %2 点です。</translation>
     </message>
     <message>
         <source>Type a name of 1 to 20 characters.</source>
@@ -669,6 +661,30 @@ Keys:
     <message>
         <source>The game cannot be played: line %1: %2</source>
         <translation>このゲームは再生できません：%1 行目：%2</translation>
+    </message>
+    <message>
+        <source>End the game in play and start today&apos;s game?</source>
+        <translation>今のゲームを終えて、今日のゲームを始めますか？</translation>
+    </message>
+    <message>
+        <source>&amp;End it and play today&apos;s game</source>
+        <translation>終えて今日のゲームを遊ぶ(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep playing</source>
+        <translation>このまま続ける(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Your game of %1 points is among your ten best. Submit it to the table of all time?</source>
+        <translation>%1 点のゲームがベスト10に入りました。歴代ランキングに送信しますか？</translation>
+    </message>
+    <message>
+        <source>Games waiting: %1.</source>
+        <translation>送信待ちのゲーム：%1 件。</translation>
+    </message>
+    <message>
+        <source>Your game is number %1 of all time.</source>
+        <translation>あなたのゲームは歴代の %1 位です。</translation>
     </message>
 </context>
 <context>

@@ -199,27 +199,29 @@ bool Session::Command(MenuItem item) {
   // While the box is open its owner takes no commands, as a modal box allows none.
   if (item == MenuItem::VERSION && versionOpen_) return false;
   BeforeEvent();
+  const bool idle = BetweenGames(game_->Phase());
+  const bool begun = BeginEveryGame(idle);
   ReplayEvent e;
   e.kind = ReplayEvent::Kind::Menu;
   e.item = item;
   Notify(e);
-  const bool idle = BetweenGames(game_->Phase());
   game_->MenuClick(item);
   front_.MenuChanged(item);
-  StartedFromIdle(idle);
+  SettleEveryGame(begun, StartedFromIdle(idle));
   if (item == MenuItem::VERSION) OpenVersion();
   Poke();
   return true;
 }
 
-void Session::StartedFromIdle(bool idle) {
-  if (!idle || game_->Phase() != GamePhase::Playing) return;
+bool Session::StartedFromIdle(bool idle) {
+  if (!idle || game_->Phase() != GamePhase::Playing) return false;
   // The scenario belongs to the first game of a watched file.
   if (schedule_ && !scenarioApplied_) {
     scenarioApplied_ = true;
     ApplyScenario(*game_, schedule_->File());
   }
   if (onGameStart) onGameStart();
+  return true;
 }
 
 void Session::Key(int vk, KeySource source, bool down) {
@@ -241,9 +243,11 @@ void Session::ReleaseKeys() {
 bool Session::PanelMouse(MouseAction action, int panel, int x, int y) {
   BeforeEvent();
   const bool idle = BetweenGames(game_->Phase());
+  const bool begun = BeginEveryGame(idle);
   const bool started =
       mv::PanelMouse(*game_, action, panel, x, y, [this](const ReplayEvent& e) { Notify(e); });
   if (started) StartedFromIdle(idle);
+  SettleEveryGame(begun, started);
   Poke();
   return started;
 }
@@ -422,14 +426,28 @@ void Session::DropOneGame() {
   oneGame_.reset();
 }
 
-void Session::EndOneGame() {
+void Session::EndOneGame(int rank) {
   if (!oneGame_) return;
   ReplayEvent end;
   end.kind = ReplayEvent::Kind::End;
   oneGame_->Record(end, Tick() + 1);
   const Replay replay = oneGame_->Result();
   DropOneGame();
-  if (onGameRecorded) onGameRecorded(replay);
+  if (onGameRecorded) onGameRecorded(replay, rank);
+}
+
+void Session::RecordEveryGame(std::function<std::uint32_t()> seeds) {
+  everyGame_ = std::move(seeds);
+}
+
+bool Session::BeginEveryGame(bool idle) {
+  if (!idle || !everyGame_ || oneGame_ || recording_ || schedule_) return false;
+  RecordOneGame(everyGame_());
+  return true;
+}
+
+void Session::SettleEveryGame(bool begun, bool started) {
+  if (begun && !started) DropOneGame();
 }
 
 const Replay* Session::Recorded() const {
@@ -534,23 +552,22 @@ std::int64_t Session::Pace(std::int64_t elapsed) {
 // player's game and changes neither.
 void Session::GameEnded() {
   if (schedule_) return;
-  const bool entered = RecordGame();
-  EndOneGame();
-  if (!entered && game_->HighScore == savedHighScore_) return;
+  const int rank = RecordGame();
+  EndOneGame(rank);
+  if (rank < 0 && game_->HighScore == savedHighScore_) return;
   savedHighScore_ = game_->HighScore;
   front_.SettingsSaved(SaveSettings());
 }
 
-// A game with points enters the table when it is among the ten best.
-bool Session::RecordGame() {
+// A game with points enters the table when it is among the ten best: its rank there, or -1.
+int Session::RecordGame() {
   BestGame entry;
   entry.score = game_->Score;
   entry.when = BestGames::When(front_.LocalNow());
   entry.level = game_->PowerPeak;
   const int rank = best_.Add(entry);
-  if (rank < 0) return false;
-  front_.EnteredBestGames(rank);
-  return true;
+  if (rank >= 0) front_.EnteredBestGames(rank);
+  return rank;
 }
 
 bool Session::SaveSettings() {

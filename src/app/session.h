@@ -187,7 +187,13 @@ class Session : private Platform {
   // Drops that recording before its game ends, and gives the blocks back to the run.
   void DropOneGame();
   bool RecordingOneGame() const { return oneGame_ != nullptr; }
-  std::function<void(const Replay&)> onGameRecorded;
+  // A game recorded on its own ended: its recording, and its place in the ten best (from 0), or
+  // -1 where it took none.
+  std::function<void(const Replay&, int rank)> onGameRecorded;
+  // While `seeds` is given, every game the player starts is recorded on its own as RecordOneGame
+  // records it, on a seed `seeds` draws as the game starts; an empty function ends it. A run that
+  // records itself, or a watched file, keeps its own blocks: then no game is recorded this way.
+  void RecordEveryGame(std::function<std::uint32_t()> seeds);
 
   // ---- Replays --------------------------------------------------------------------------------
   // Watches a recording in place of the player's game; before the first game. `output` takes its
@@ -244,10 +250,15 @@ class Session : private Platform {
   void Plan();
   void Notify(ReplayEvent event);
   void Notify(ReplayEvent::Kind kind, int vk = 0);
-  void StartedFromIdle(bool idle);
+  // True when the input started a game.
+  bool StartedFromIdle(bool idle);
   void OpenVersion();
-  bool RecordGame();
-  void EndOneGame();
+  int RecordGame();
+  void EndOneGame(int rank);
+  // Around an input that may start a game from idle: records the game it starts when every game
+  // is recorded, and drops that recording again where no game started.
+  bool BeginEveryGame(bool idle);
+  void SettleEveryGame(bool begun, bool started);
   std::optional<std::uint32_t> PassIn();
   void Apply(const ReplayEvent& e);
 
@@ -270,6 +281,7 @@ class Session : private Platform {
 
   std::unique_ptr<Recording> recording_;
   std::unique_ptr<Recording> oneGame_;
+  std::function<std::uint32_t()> everyGame_;
   // The run's own blocks while one game is recorded on others.
   std::optional<std::uint32_t> runSeed_;
   std::vector<SoundEvent> sounds_;

@@ -44,6 +44,18 @@ class SessionTest : public ::testing::Test {
     if (begin == std::string::npos) return {};
     return dump.substr(begin, dump.find(",\"", begin + at.size()) - begin);
   }
+  // Moves the cursor to and fro and throws a dozen blocks.
+  void Throw12() {
+    for (int i = 0; i < 12; ++i) {
+      session.Key(i % 2 ? VK_LEFT : VK_RIGHT, KeySource::Keyboard, true);
+      PlayFor(60);
+      session.Key(i % 2 ? VK_LEFT : VK_RIGHT, KeySource::Keyboard, false);
+      session.Key(VK_SPACE, KeySource::Keyboard, true);
+      PlayFor(40);
+      session.Key(VK_SPACE, KeySource::Keyboard, false);
+      PlayFor(800);
+    }
+  }
   std::vector<Kind> Kinds(const Replay& r) {
     std::vector<Kind> kinds;
     for (const ReplayEvent& e : r.events) kinds.push_back(e.kind);
@@ -233,19 +245,11 @@ TEST_F(SessionTest, OneGameRecordedMidRunPlaysBackToTheSameState) {
   PlayFor(5000);
   ASSERT_GT(game().DrawCount, 0u);
   std::vector<Replay> recorded;
-  session.onGameRecorded = [&](const Replay& r) { recorded.push_back(r); };
+  session.onGameRecorded = [&](const Replay& r, int) { recorded.push_back(r); };
 
   session.RecordOneGame(0xDA7E);
   session.Command(MenuItem::STARTG);
-  for (int i = 0; i < 12; ++i) {
-    session.Key(i % 2 ? VK_LEFT : VK_RIGHT, KeySource::Keyboard, true);
-    PlayFor(60);
-    session.Key(i % 2 ? VK_LEFT : VK_RIGHT, KeySource::Keyboard, false);
-    session.Key(VK_SPACE, KeySource::Keyboard, true);
-    PlayFor(40);
-    session.Key(VK_SPACE, KeySource::Keyboard, false);
-    PlayFor(800);
-  }
+  Throw12();
   const std::string live = session.DumpNow("today.json");
   session.Command(MenuItem::STOPG);
   PlayFor(5000);
@@ -275,6 +279,58 @@ TEST_F(SessionTest, OneGameRecordedMidRunPlaysBackToTheSameState) {
   run.DropOneGame();
   EXPECT_EQ(run.GameForTests().FixedSeed, 7u);
   EXPECT_FALSE(run.RecordingOneGame());
+}
+
+// Every game the player starts is recorded on a seed of its own, each played back to its own end,
+// and handed over with its place in the ten best; an input that starts no game records nothing,
+// and a run that records itself keeps its blocks.
+TEST_F(SessionTest, EveryGameIsRecordedOnItsOwnWhileAsked) {
+  std::uint32_t seeds = 40;
+  session.RecordEveryGame([&] { return ++seeds; });
+  struct Ended {
+    Replay replay;
+    int rank;
+    std::int32_t score;
+  };
+  std::vector<Ended> ended;
+  session.onGameRecorded = [&](const Replay& r, int rank) {
+    ended.push_back({r, rank, session.View().score});
+  };
+  session.Command(MenuItem::SE);
+  EXPECT_FALSE(session.RecordingOneGame()) << "a command that starts no game records nothing";
+  EXPECT_EQ(game().FixedSeed, std::nullopt);
+
+  for (int n = 0; n < 2; ++n) {
+    session.Command(MenuItem::STARTG);
+    EXPECT_TRUE(session.RecordingOneGame());
+    Throw12();
+    // The second game has points, whatever the blocks gave: it takes a place in the ten best.
+    if (n == 1) game().Score += 5000;
+    session.Command(MenuItem::STOPG);
+    PlayFor(5000);
+  }
+  ASSERT_EQ(ended.size(), 2u);
+  EXPECT_EQ(ended[0].replay.seed, 42u) << "the switch of the sound drew no seed";
+  EXPECT_EQ(ended[1].replay.seed, 43u);
+  EXPECT_EQ(PlayToEnd(ended[0].replay).score, ended[0].score);
+  EXPECT_EQ(ended[0].rank < 0, ended[0].score == 0);
+  EXPECT_EQ(ended[1].rank, 0);
+  EXPECT_EQ(game().FixedSeed, std::nullopt) << "the run's own blocks are back between games";
+
+  session.RecordEveryGame(nullptr);
+  session.Command(MenuItem::STARTG);
+  EXPECT_FALSE(session.RecordingOneGame()) << "no longer asked";
+  session.Command(MenuItem::STOPG);
+  PlayFor(5000);
+
+  FakeFrontEnd other;
+  Session run(other);
+  run.LoadSettings();
+  run.Record(7);
+  run.RecordEveryGame([] { return 9u; });
+  run.Command(MenuItem::STARTG);
+  EXPECT_FALSE(run.RecordingOneGame());
+  EXPECT_EQ(run.GameForTests().FixedSeed, 7u);
 }
 
 TEST_F(SessionTest, EndedGamesEnterTheTenBestAndAreSavedAtOnce) {

@@ -1,12 +1,14 @@
 // The tables online in the window: against the real server on the loopback, today's game played,
-// kept across a restart, submitted, shown and watched to the same end; against servers that count
+// kept across a restart, submitted, shown and watched to the same end, a game of the ten best sent
+// to the table of all time, and today's game asked for during a game; against servers that count
 // the requests, hang or answer garbage, nothing is asked while the preference is off and the game
-// plays on whatever the server does.
+// plays on whatever the server does. The same tests run on the offscreen platform and under Xvfb.
 #include "shell/online/online_room.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -16,8 +18,11 @@
 #include <sys/prctl.h>
 
 #include <csignal>
+#include <functional>
+#include <random>
 #include <cstring>
 
+#include "game/cells.h"
 #include "shell/window/main_window.h"
 #include "window_fixture.h"
 
@@ -106,6 +111,56 @@ class OnlineTest : public WindowTest {
     QTest::keyRelease(window.get(), key);
     Advance(200);
   }
+
+  // Plays whole games, throwing into columns picked at random whenever a throw is taken, until a
+  // game ends with points; false when none did.
+  bool PlayUntilAGameScores() {
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> columns(1, kCols);
+    for (int n = 0; n < 20; ++n) {
+      window->Command(MenuItem::STARTG);
+      for (int steps = 0; steps < 20000 && game().Phase() == GamePhase::Playing; ++steps) {
+        if (game().Ready != 1 || game().ThrowLock != 0) {
+          Advance(50);
+          continue;
+        }
+        const int column = columns(rng);
+        for (int step = 0; step < kCols && game().CursorCol != column; ++step)
+          Key(game().CursorCol < column ? Qt::Key_Right : Qt::Key_Left);
+        Key(Qt::Key_Space);
+      }
+      Advance(5000);
+      if (game().Score > 0) return true;
+    }
+    return false;
+  }
+
+  // The server answers, then the game's clock moves on until `done`.
+  bool AdvanceUntil(const std::function<bool()>& done) {
+    return QTest::qWaitFor(
+        [&] {
+          Advance(100);
+          return done();
+        },
+        kBound);
+  }
+
+  QMessageBox* Question() {
+    QMessageBox* box = nullptr;
+    const auto asked = [&] { return (box = Tables().window()->findChild<QMessageBox*>()) != nullptr; };
+    return QTest::qWaitFor(asked, kBound) ? box : nullptr;
+  }
+  static void Answer(QMessageBox* box, QMessageBox::ButtonRole role) {
+    for (QAbstractButton* b : box->buttons())
+      if (box->buttonRole(b) == role) return b->click();
+  }
+
+  void Submit(const QString& name, const QString& said) {
+    Tables().NameEdit()->setText(name);
+    Tables().SubmitButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Tables().Status()->text().contains(said); }, kBound))
+        << Tables().Status()->text().toStdString();
+  }
 };
 
 TEST_F(OnlineTest, OffAsksNothingOfAnyServer) {
@@ -157,10 +212,7 @@ TEST_F(OnlineTest, TodaysGameIsKeptSubmittedShownAndWatchedToTheSameEnd) {
   // The server takes no game sooner after its token than the game lasts: on the virtual clock it
   // lasted longer than the test took to play it.
   ASSERT_TRUE(QTest::qWaitFor([&] { return sinceToken.elapsed() > length; }, kBound));
-  Tables().NameEdit()->setText("Ada");
-  Tables().SubmitButton()->click();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Tables().Status()->text().contains("number 1"); }, kBound))
-      << Tables().Status()->text().toStdString();
+  Submit("Ada", "number 1 of today");
   ASSERT_TRUE(QTest::qWaitFor([&] { return Tables().Table()->rowCount() == 1; }, kBound));
   EXPECT_EQ(Tables().Table()->item(0, 1)->text(), "Ada");
   EXPECT_EQ(Tables().Table()->item(0, 2)->text().toLongLong(), score);
@@ -176,6 +228,50 @@ TEST_F(OnlineTest, TodaysGameIsKeptSubmittedShownAndWatchedToTheSameEnd) {
   ASSERT_NE(watched, nullptr);
   EXPECT_EQ(watched->game().Score, score);
   EXPECT_EQ(std::memcmp(watched->game().Board, board, sizeof board), 0);
+}
+
+// A game of the player's own that enters the ten best is offered to the table of all time, sent
+// only once the player submits it, and found there as the server played it.
+TEST_F(OnlineTest, AGameOfTheTenBestGoesToTheTableOfAllTime) {
+  GameServer server;
+  ASSERT_FALSE(server.url.isEmpty());
+  OpenOnline(server.url);
+  ASSERT_TRUE(PlayUntilAGameScores());
+  const std::int64_t score = game().Score;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Tables().SubmitButton()->isVisible(); }, kBound));
+  Submit("Grace", "number 1 of all time");
+  EXPECT_EQ(Tables().Shown(), OnlineTables::kAllTime);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Tables().Table()->rowCount() == 1; }, kBound));
+  EXPECT_EQ(Tables().Table()->item(0, 1)->text(), "Grace");
+  EXPECT_EQ(Tables().Table()->item(0, 2)->text().toLongLong(), score);
+  EXPECT_TRUE(Tables().Table()->item(0, 1)->font().bold()) << "the player's own row stands out";
+  EXPECT_FALSE(Tables().SubmitButton()->isVisible());
+}
+
+// Today's game asked for during a game: the game in play goes on unless the player agrees to end
+// it; then it ends as Stop ends it, and today's game starts after its end.
+TEST_F(OnlineTest, TodaysGameEndsTheGameInPlayOnceThePlayerAgrees) {
+  GameServer server;
+  ASSERT_FALSE(server.url.isEmpty());
+  OpenOnline(server.url);
+  window->Command(MenuItem::STARTG);
+  Advance(1000);
+  Tables().PlayTodayButton()->click();
+  QMessageBox* box = Question();
+  ASSERT_NE(box, nullptr);
+  Answer(box, QMessageBox::RejectRole);
+  Advance(1000);
+  EXPECT_EQ(game().Phase(), GamePhase::Playing);
+  EXPECT_FALSE(Room().PlayingToday());
+
+  Tables().PlayTodayButton()->click();
+  box = Question();
+  ASSERT_NE(box, nullptr);
+  Answer(box, QMessageBox::AcceptRole);
+  EXPECT_EQ(game().Phase(), GamePhase::Ending);
+  ASSERT_TRUE(AdvanceUntil([&] { return Room().PlayingToday(); }));
+  EXPECT_EQ(game().Phase(), GamePhase::Playing);
+  EXPECT_EQ(game().Score, 0);
 }
 
 TEST_F(OnlineTest, AServerThatHangsOrAnswersGarbageLeavesTheGamePlayable) {

@@ -8,11 +8,14 @@
 #include <QJsonObject>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 #include "game/replay_file.h"
 #include "shell/files/atomic_save.h"
@@ -25,7 +28,13 @@ namespace mv {
 
 namespace {
 
-const char* kKeptPattern = "today-*.json";
+// A kept game's file: its table's word, the day and the moment it was kept (ms since 1970).
+const char* const kDailyWord = "today";
+const char* const kAllWord = "best";
+
+qint64 KeptAt(const QString& file) {
+  return file.section(QLatin1Char('-'), -1).section(QLatin1Char('.'), 0, 0).toLongLong();
+}
 
 MainWindow* WatchWindow() {
   ShellOptions options = ShellOptions::ForProgram();
@@ -59,13 +68,21 @@ OnlineRoom::OnlineRoom(MainWindow& window, const QString& address, QDir keepDir,
       client_(address, this),
       keepDir_(std::move(keepDir)),
       name_(std::move(name)) {
-  window_.session().onGameRecorded = [this](const Replay& replay) { GameRecorded(replay); };
+  Session& session = window_.session();
+  session.onGameRecorded = [this](const Replay& replay, int rank) { GameRecorded(replay, rank); };
+  session.RecordEveryGame([] { return QRandomGenerator::global()->generate(); });
+  connect(&window_, &MainWindow::MenuSynced, this, [this](MenuItem item) {
+    if (item == MenuItem::STARTG) StartTodayWhenIdle();
+  });
 }
 
-// Today's game, unfinished, goes with the room, and the run's own blocks come back.
+// The game in play, unfinished, is recorded no more, and the run's own blocks come back.
 OnlineRoom::~OnlineRoom() {
-  window_.session().DropOneGame();
-  window_.session().onGameRecorded = nullptr;
+  Session& session = window_.session();
+  session.RecordEveryGame(nullptr);
+  session.DropOneGame();
+  session.onGameRecorded = nullptr;
+  delete askToEnd_;
   delete tables_;
   delete runner_;
   delete watched_;
@@ -116,11 +133,34 @@ void OnlineRoom::Fill() {
 }
 
 void OnlineRoom::PlayToday() {
-  if (!BetweenGames(window_.session().View().phase) || PlayingToday()) {
-    tables_->Say(tr("Finish or stop the game in play first."));
-    return;
-  }
-  tables_->Say(tr("Asking for today's game…"));
+  if (BetweenGames(window_.session().View().phase))
+    AskForToday();
+  else
+    AskToEndTheGame();
+}
+
+// The game in play ends as Stop ends it, its score taken as any stopped game's, and today's game
+// follows its end. The question holds nothing: the game goes on until the player answers.
+void OnlineRoom::AskToEndTheGame() {
+  if (askToEnd_) return;
+  auto* box = new QMessageBox(QMessageBox::Question, QApplication::applicationName(),
+                              tr("End the game in play and start today's game?"),
+                              QMessageBox::NoButton, tables_ ? tables_->window() : nullptr);
+  QPushButton* end = box->addButton(tr("&End it and play today's game"), QMessageBox::AcceptRole);
+  box->setDefaultButton(box->addButton(tr("&Keep playing"), QMessageBox::RejectRole));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  connect(box, &QMessageBox::finished, this, [this, box, end] {
+    if (box->clickedButton() != end) return;
+    Session& session = window_.session();
+    if (session.MenuEnabled(MenuItem::STOPG)) window_.Command(MenuItem::STOPG);
+    AskForToday();
+  });
+  askToEnd_ = box;
+  box->open();
+}
+
+void OnlineRoom::AskForToday() {
+  if (tables_) tables_->Say(tr("Asking for today's game…"));
   client_.Daily([this](const DailyGame& day, const QString& error) {
     if (!error.isEmpty()) {
       Fail(error);
@@ -128,28 +168,36 @@ void OnlineRoom::PlayToday() {
     }
     failing_ = false;
     if (tables_) tables_->Say({});
-    StartToday(day);
+    day_ = day;
+    dayDue_ = true;
+    StartTodayWhenIdle();
   });
 }
 
 // Today's game is a normal game on the day's blocks, which the session records on its own beside
-// any recording of the run.
-void OnlineRoom::StartToday(const DailyGame& day) {
+// any recording of the run. It waits through the end of the game stopped for it, but a game the
+// player started meanwhile goes on: today's game is then theirs to start again.
+void OnlineRoom::StartTodayWhenIdle() {
   Session& session = window_.session();
-  if (!BetweenGames(session.View().phase) || PlayingToday()) return;
-  day_ = day;
-  session.RecordOneGame(day.seed);
+  const GamePhase phase = session.View().phase;
+  if (!dayDue_ || phase == GamePhase::Ending) return;
+  dayDue_ = false;
+  if (!BetweenGames(phase)) return;
+  session.RecordOneGame(day_.seed);
+  today_ = true;
   window_.Command(MenuItem::STARTG);
   window_.activateWindow();
   window_.setFocus();
 }
 
 bool OnlineRoom::PlayingToday() const {
-  return window_.session().RecordingOneGame();
+  return today_ && window_.session().RecordingOneGame();
 }
 
-void OnlineRoom::GameRecorded(const Replay& replay) {
-  Keep(QByteArray::fromStdString(FormatReplay(replay)), window_.session().View().score);
+void OnlineRoom::GameRecorded(const Replay& replay, int rank) {
+  const bool daily = std::exchange(today_, false);
+  if (!daily && rank < 0) return;
+  Keep(daily, QByteArray::fromStdString(FormatReplay(replay)), window_.session().View().score);
   window_.ShowBestGames();
   OfferKept();
   if (tables_) tables_->NameEdit()->setFocus();
@@ -157,13 +205,16 @@ void OnlineRoom::GameRecorded(const Replay& replay) {
 
 std::vector<OnlineRoom::Kept> OnlineRoom::KeptGames() const {
   std::vector<Kept> kept;
-  const QStringList files = keepDir_.entryList({kKeptPattern}, QDir::Files, QDir::Name);
+  const QStringList files =
+      keepDir_.entryList({QStringLiteral("%1-*.json").arg(kDailyWord),
+                          QStringLiteral("%1-*.json").arg(kAllWord)},
+                         QDir::Files);
   for (const QString& name : files) {
     QFile file(keepDir_.filePath(name));
     if (file.size() > OnlineClient::kMaxAnswer || !file.open(QIODevice::ReadOnly)) continue;
     const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
-    Kept k{file.fileName(), o["date"].toString(), o["token"].toString(),
-           o["recording"].toString().toUtf8(), o["score"].toInteger()};
+    Kept k{file.fileName(), name.startsWith(kDailyWord), o["date"].toString(),
+           o["token"].toString(), o["recording"].toString().toUtf8(), o["score"].toInteger()};
     // A game of another day is no longer taken: it goes.
     if (k.date != TodayUtc() || k.recording.isEmpty()) {
       QFile::remove(k.file);
@@ -171,19 +222,22 @@ std::vector<OnlineRoom::Kept> OnlineRoom::KeptGames() const {
     }
     kept.push_back(std::move(k));
   }
+  std::sort(kept.begin(), kept.end(),
+            [](const Kept& a, const Kept& b) { return KeptAt(a.file) < KeptAt(b.file); });
   return kept;
 }
 
-void OnlineRoom::Keep(const QByteArray& recording, qint64 score) {
+// A game of the ten best is of the day it ended, as the table of all time dates it.
+void OnlineRoom::Keep(bool daily, const QByteArray& recording, qint64 score) {
   std::vector<Kept> kept = KeptGames();
   for (std::size_t i = 0; i + kMaxKept <= kept.size(); ++i) QFile::remove(kept[i].file);
   if (!keepDir_.mkpath(QStringLiteral("."))) return;
-  const QJsonObject o{{"date", day_.date},
-                      {"token", day_.token},
-                      {"recording", QString::fromUtf8(recording)},
-                      {"score", score}};
-  const QString name = QStringLiteral("today-%1-%2.json")
-                           .arg(day_.date)
+  const QString date = daily ? day_.date : TodayUtc();
+  QJsonObject o{{"date", date}, {"recording", QString::fromUtf8(recording)}, {"score", score}};
+  if (daily) o["token"] = day_.token;
+  const QString name = QStringLiteral("%1-%2-%3.json")
+                           .arg(daily ? kDailyWord : kAllWord)
+                           .arg(date)
                            .arg(QDateTime::currentMSecsSinceEpoch());
   SaveAtomically(keepDir_.filePath(name), QJsonDocument(o).toJson(QJsonDocument::Compact));
 }
@@ -195,12 +249,13 @@ void OnlineRoom::OfferKept() {
     tables_->Withdraw();
     return;
   }
-  const QString what = kept.size() == 1
-                           ? tr("Today's game scored %1. Submit it to today's table?")
-                                 .arg(kept.back().score)
-                           : tr("%1 of today's games wait to be sent; the last scored %2.")
-                                 .arg(kept.size())
-                                 .arg(kept.back().score);
+  const Kept& last = kept.back();
+  QString what = last.daily ? tr("Today's game scored %1. Submit it to today's table?")
+                                  .arg(last.score)
+                            : tr("Your game of %1 points is among your ten best. Submit it to "
+                                 "the table of all time?")
+                                  .arg(last.score);
+  if (kept.size() > 1) what += QLatin1Char(' ') + tr("Games waiting: %1.").arg(kept.size());
   tables_->Offer(what, name_);
 }
 
@@ -216,7 +271,8 @@ void OnlineRoom::Submit(const QString& name) {
   const Kept game = kept.back();
   tables_->Busy(true);
   tables_->Say(tr("Sending…"));
-  client_.Submit(name, QStringLiteral("daily"), game.token, game.recording,
+  const QString board = game.daily ? QStringLiteral("daily") : QStringLiteral("all");
+  client_.Submit(name, board, game.daily ? game.token : QString(), game.recording,
                  [this, game](const Submitted& entry, const QString& error) {
                    if (!tables_) return;
                    tables_->Busy(false);
@@ -226,10 +282,16 @@ void OnlineRoom::Submit(const QString& name) {
                    }
                    QFile::remove(game.file);
                    own_ = entry.id;
-                   tables_->Say(tr("Your game is number %1 of today.").arg(entry.rank));
+                   tables_->Say(game.daily
+                                    ? tr("Your game is number %1 of today.").arg(entry.rank)
+                                    : tr("Your game is number %1 of all time.").arg(entry.rank));
                    OfferKept();
-                   tables_->Switch()->setCurrentIndex(0);
-                   Fill();
+                   const int shown = game.daily ? OnlineTables::kToday : OnlineTables::kAllTime;
+                   // Switching fills the table; the same table is filled again.
+                   if (tables_->Switch()->currentIndex() == shown)
+                     Fill();
+                   else
+                     tables_->Switch()->setCurrentIndex(shown);
                  });
 }
 

@@ -1,8 +1,9 @@
-// The tables online while the player has them on: today's game played in the window and recorded
-// as --record records, its recording kept in the settings' folder until it is sent (the same day),
-// the tables in the window of the ten best, and any row watched in a window of its own as --play
-// plays it. Only a player's action sends anything: the room asks the server nothing until the
-// window of the ten best opens or the player presses one of its buttons.
+// The tables online while the player has them on: every game played in the window is recorded
+// as --record records; today's game, and a game that enters the ten best, are kept in the
+// settings' folder until they are sent (the same day) to today's table or the best of all time,
+// the tables show in the window of the ten best, and any row is watched in a window of its own as
+// --play plays it. Only a player's action sends anything: the room asks the server nothing until
+// the window of the ten best opens or the player presses one of its buttons.
 #pragma once
 
 #include <QDir>
@@ -24,7 +25,7 @@ class MainWindow;
 class OnlineRoom : public QObject {
   Q_OBJECT
  public:
-  // At most this many games wait to be sent; the oldest goes first.
+  // At most this many games wait to be sent, of both tables; the oldest goes first.
   static constexpr int kMaxKept = 8;
 
   // `address` is one ServerAddress gave; the kept games live in `keepDir`. The window owns the
@@ -53,6 +54,7 @@ class OnlineRoom : public QObject {
  private:
   struct Kept {
     QString file;
+    bool daily = true;
     QString date;
     QString token;
     QByteArray recording;
@@ -60,9 +62,14 @@ class OnlineRoom : public QObject {
   };
 
   void PlayToday();
-  void StartToday(const DailyGame& day);
-  // Today's game ended: its recording is kept until it is sent.
-  void GameRecorded(const Replay& replay);
+  // A game in play ends first, once the player agrees.
+  void AskToEndTheGame();
+  void AskForToday();
+  // Today's game starts once the day's seed is here and the game before it has ended.
+  void StartTodayWhenIdle();
+  // A game ended: today's, or one that entered the ten best (from 0; -1 for none), is kept until
+  // it is sent.
+  void GameRecorded(const Replay& replay, int rank);
   void Fill();
   void Submit(const QString& name);
   void Watch(qint64 id);
@@ -71,7 +78,7 @@ class OnlineRoom : public QObject {
   void Fail(const QString& error);
   void OfferKept();
   std::vector<Kept> KeptGames() const;
-  void Keep(const QByteArray& recording, qint64 score);
+  void Keep(bool daily, const QByteArray& recording, qint64 score);
 
   MainWindow& window_;
   QString address_;
@@ -81,8 +88,12 @@ class OnlineRoom : public QObject {
   QPointer<OnlineTables> tables_;
   QPointer<QWidget> watched_;
   QPointer<QObject> runner_;
-  // Today's game while it runs, and until it is kept.
+  // Today's game, from its seed's arrival until it is kept; `today_` while it is the game
+  // recorded, `dayDue_` while it waits for the game before it to end.
   DailyGame day_;
+  bool today_ = false;
+  bool dayDue_ = false;
+  QPointer<QWidget> askToEnd_;
   // The day of the tables shown, and the player's own entry there.
   QString date_;
   qint64 own_ = 0;

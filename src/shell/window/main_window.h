@@ -111,6 +111,8 @@ class MainWindow : public QMainWindow, private FrontEnd {
   void SoundRequested(Sound sound, SoundMode mode);
   // The window of the ten best was filled and is about to show.
   void BestGamesShown(QWidget* box);
+  // A command of the menus was enabled or disabled, checked or cleared, and its menu follows.
+  void MenuSynced(MenuItem item);
 
  protected:
   bool event(QEvent* event) override;
@@ -170,6 +172,7 @@ class MainWindow : public QMainWindow, private FrontEnd {
   void MenuChanged(MenuItem item) override {
     SyncMenu(item);
     AnnounceChanges(view_);
+    emit MenuSynced(item);
   }
   WindowMemory Memory() override;
   PlayerOptions Chosen() override { return options_; }
