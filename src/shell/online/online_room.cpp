@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <sstream>
@@ -71,8 +72,10 @@ OnlineRoom::OnlineRoom(MainWindow& window, const QString& address, QDir keepDir,
   Session& session = window_.session();
   session.onGameRecorded = [this](const Replay& replay, int rank) { GameRecorded(replay, rank); };
   session.RecordEveryGame([] { return QRandomGenerator::global()->generate(); });
+  // Start comes back at the end of a game's last pass: today's game starts after that pass.
   connect(&window_, &MainWindow::MenuSynced, this, [this](MenuItem item) {
-    if (item == MenuItem::STARTG) StartTodayWhenIdle();
+    if (item == MenuItem::STARTG && dayDue_)
+      QTimer::singleShot(0, this, &OnlineRoom::StartTodayWhenIdle);
   });
 }
 
