@@ -6,9 +6,9 @@
 import assert from "node:assert/strict";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
-import { launch, openPage } from "./browser.js";
+import { closeGreeting, launch, openPage } from "./browser.js";
 import { startGameServer } from "./game_server.js";
-import { ENDED, PLAYING, WAIT, clickItem, state, waitForPhase } from "./page_steps.js";
+import { ENDED, PLAYING, WAIT, clickItem, phase, state, waitForPhase } from "./page_steps.js";
 import { serve } from "./server.js";
 
 let chromium;
@@ -82,6 +82,74 @@ describe("the page served by the game's server", () => {
       return (await fetch(`/api/boards/all`).then((r) => r.json())).entries.some((e) => String(e.id) === id);
     });
     assert.equal(again, false, "today's game is on today's table only");
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test("a game not sent is kept across a reload and an offline moment, and sent later from the tables", async () => {
+    const { page, problems } = await openPage(chromium.browser, { url: server.url }, { width: 1280, height: 800 });
+    await page.waitForSelector("#links .play-today:not([hidden])", WAIT);
+    await page.click("#links .play-today");
+    await waitForPhase(page, PLAYING);
+    await page.focus("#client");
+    for (const key of ["ArrowRight", "Space", "Space"]) await page.keyboard.press(key);
+    await clickItem(page, 1, 2);
+    await waitForPhase(page, ENDED);
+    const played = await state(page);
+    await page.waitForSelector("#submit-form:not([hidden])", WAIT);
+
+    // Kept in the browser, it waits in the tables part after a reload, which leaves the part shut.
+    await page.reload();
+    await page.waitForSelector("#links .play-today:not([hidden])", WAIT);
+    await closeGreeting(page);
+    assert.equal(await shown(page, "#online"), false);
+    const unsent = await page.evaluate(() => JSON.parse(localStorage.getItem("Morvandelsik.unsent")));
+    assert.equal(unsent.length, 1);
+    assert.equal(unsent[0].score, played.Score);
+    await page.click("#show-tables");
+    await page.waitForSelector("#submit-form:not([hidden])", WAIT);
+    assert.match(await page.$eval("#submit-what", (p) => p.textContent), new RegExp(`\\b${played.Score}\\b`));
+
+    // Offline, the sending fails and the game stays; back online, it goes.
+    await page.type("#player-name", "Lin");
+    await page.setOfflineMode(true);
+    await page.click("#submit-button");
+    await statusSays(page, "does not answer");
+    assert.ok(await page.evaluate(() => localStorage.getItem("Morvandelsik.unsent") !== null));
+    await page.setOfflineMode(false);
+    await page.click("#submit-button");
+    await page.waitForSelector("#online-rows tr.own", WAIT);
+    assert.equal(await page.$eval("#online-rows tr.own td:nth-child(2)", (td) => td.textContent), "Lin");
+    assert.equal(await shown(page, "#submit-form"), false);
+    assert.equal(await page.evaluate(() => localStorage.getItem("Morvandelsik.unsent")), null);
+    // The submission sent offline failed, as it should have.
+    assert.deepEqual(problems.filter((p) => !p.includes("/api/games") && !p.includes("ERR_INTERNET_DISCONNECTED")), []);
+    await page.close();
+  });
+
+  test("today's game asked for during a game ends the game in play only once the player agrees", async () => {
+    const { page, problems } = await openPage(chromium.browser, { url: server.url }, { width: 1280, height: 800 });
+    await page.waitForSelector("#links .play-today:not([hidden])", WAIT);
+    const day = await page.evaluate(() => fetch("/api/daily").then((r) => r.json()));
+    await clickItem(page, 1, 0);
+    await waitForPhase(page, PLAYING);
+    const seedOf = () => page.evaluate(() => /^seed (\d+)$/m.exec(window.morvandelsik.engine.recording())[1]);
+    const own = await seedOf();
+
+    await page.click("#links .play-today");
+    await page.waitForSelector("#end-game[open]", WAIT);
+    await picture(page, "online-end-game.png");
+    await page.keyboard.press("Space");
+    await page.waitForSelector("#end-game:not([open])", WAIT);
+    assert.equal(await phase(page), PLAYING, "the question's first answer keeps the game");
+    assert.equal(await seedOf(), own);
+
+    await page.click("#links .play-today");
+    await page.waitForSelector("#end-game[open]", WAIT);
+    await page.click("#end-game-yes");
+    await page.waitForFunction((seed) => /^seed (\d+)$/m.exec(window.morvandelsik.engine.recording())?.[1] === seed,
+      WAIT, String(day.seed));
+    await waitForPhase(page, PLAYING);
     assert.deepEqual(problems, []);
     await page.close();
   });

@@ -127,7 +127,8 @@ function closeVersion() {
 
 function onKey(e, down) {
   sounds.unlock();
-  if ($("version").open) return;
+  // A question over the game takes the keys.
+  if (document.querySelector("dialog[open]")) return;
   if (down && menus.accessKey(e)) {
     e.preventDefault();
     return;
@@ -298,6 +299,8 @@ async function main() {
   await play();
   online = new Online({
     play,
+    inPlay: () => !watching && [Phase.Playing, Phase.Paused].includes(engine.phase()),
+    stop: () => command(MenuItem.STOPG),
     ended: () => engine.phase() === Phase.Ended,
     recording: () => engine.recording(),
     tick: () => JSON.parse(engine.dump()).tick,

@@ -9,6 +9,12 @@ const $ = (id) => document.getElementById(id);
 
 // The name the player submits under, kept beside the settings.
 export const NAME_KEY = "Morvandelsik.name";
+// Today's games ended and not sent yet, kept until they are sent, for the day they were played.
+export const UNSENT_KEY = "Morvandelsik.unsent";
+// At most this many games wait to be sent; the oldest goes first.
+const MAX_UNSENT = 8;
+// A kept game's recording is no larger than a replay file can be.
+const MAX_RECORDING = 1 << 20;
 // A name on the tables: 1 to 20 characters, as the server takes them.
 const MAX_NAME = 20;
 // A server that does not answer within this long is taken as gone for this request.
@@ -39,6 +45,37 @@ async function ask(path, init = {}) {
 const isDay = (day) => typeof day?.date === "string" && Number.isInteger(day.seed) &&
   day.seed >= 0 && typeof day.token === "string";
 
+const isUnsent = (game) => typeof game?.date === "string" && typeof game.token === "string" &&
+  typeof game.recording === "string" && game.recording.length <= MAX_RECORDING &&
+  Number.isInteger(game.score);
+
+// The games kept in the browser's storage for `date` (those of other days are no longer taken),
+// or null where the browser keeps nothing.
+function readUnsent(date) {
+  let stored;
+  try {
+    stored = localStorage.getItem(UNSENT_KEY);
+  } catch {
+    return null;
+  }
+  try {
+    const kept = JSON.parse(stored ?? "[]");
+    return Array.isArray(kept) ? kept.filter((g) => isUnsent(g) && g.date === date) : [];
+  } catch {
+    return [];
+  }
+}
+
+// Where the browser keeps nothing, or not that much, the games live as long as the page.
+function writeUnsent(games) {
+  try {
+    if (games.length === 0) localStorage.removeItem(UNSENT_KEY);
+    else localStorage.setItem(UNSENT_KEY, JSON.stringify(games));
+  } catch {
+    // Kept in memory all the same.
+  }
+}
+
 // A recording the server takes holds its game's end: the page's recording stops at the last input,
 // so the moment the game is seen ended is added as the window's close.
 export function withEnd(recording, tick) {
@@ -48,15 +85,16 @@ export function withEnd(recording, tick) {
 }
 
 export class Online {
-  // `game` gives what the page's game offers: play(seed), phase(), ended(), recording(), tick(),
-  // watch(text, title), and show(part) to open a part of the page.
+  // `game` gives what the page's game offers: play(seed), inPlay(), stop(), ended(), recording(),
+  // tick(), score(), watch(text, title), and show(part) to open a part of the page.
   constructor(game) {
     this.game = game;
     this.day = null;
     // Today's game being played: its day and token, until its end is seen.
     this.playing = null;
-    // Today's game ended and not sent yet: its day, token, recording and score.
-    this.done = null;
+    // Today's games ended and not sent yet, oldest first: their day, token, recording and score,
+    // as the browser's storage keeps them, or in memory only where it keeps nothing.
+    this.unsent = [];
     this.board = "daily";
     this.ownIds = new Set();
   }
@@ -72,6 +110,9 @@ export class Online {
     }
     this.listen();
     for (const el of document.querySelectorAll(".online")) el.hidden = false;
+    // A game kept from an earlier visit waits in the tables part, which stays closed.
+    this.unsent = this.kept(this.day.date);
+    if (this.unsent.length > 0) this.offer(false);
     return true;
   }
 
@@ -107,8 +148,9 @@ export class Online {
   }
 
   // A new day's seed and token, asked for as the game starts, so that the token is no older than
-  // the game.
+  // the game. A game in play ends first, once the player agrees, as Stop ends it: its score counts.
   async playToday() {
+    if (this.game.inPlay() && !(await askToEndTheGame())) return;
     this.say(text("askingDay"));
     try {
       const day = await ask("/api/daily");
@@ -121,17 +163,33 @@ export class Online {
     this.say("");
     // A part over the game goes, so that the game is seen as it starts.
     if ($("online").classList.contains("over")) $("online").querySelector(".close").click();
+    if (this.game.inPlay()) {
+      this.game.stop();
+      // Today's game stopped for another is kept as any of its ends would be.
+      if (this.playing) this.keepPlayed(false);
+    }
     this.playing = { date: this.day.date, token: this.day.token };
     await this.game.play(this.day.seed);
   }
 
   // After every pass: today's game, once ended, is kept to be sent, and the player asked.
   check() {
-    if (!this.playing || !this.game.ended()) return;
+    if (this.playing && this.game.ended()) this.keepPlayed(true);
+  }
+
+  keepPlayed(open) {
     const recording = withEnd(this.game.recording(), this.game.tick());
-    this.done = { ...this.playing, recording, score: this.game.score() };
+    const done = { ...this.playing, recording, score: this.game.score() };
     this.playing = null;
-    this.offer();
+    this.unsent = [...this.kept(done.date), done].slice(-MAX_UNSENT);
+    writeUnsent(this.unsent);
+    this.offer(open);
+  }
+
+  // The games kept for `date`: the storage's, which another page of the browser may have changed,
+  // else those in memory.
+  kept(date) {
+    return readUnsent(date) ?? this.unsent.filter((g) => g.date === date);
   }
 
   // Another game started, or a recording watched, before today's game ended: it is no more.
@@ -139,16 +197,21 @@ export class Online {
     this.playing = null;
   }
 
-  offer() {
-    $("submit-what").textContent = text("todayScored", this.done.score);
+  // The last game kept, offered in the tables part: opened for it at a game's end.
+  offer(open) {
+    const last = this.unsent.at(-1);
+    const waiting = this.unsent.length > 1 ? ` ${text("gamesWaiting", this.unsent.length)}` : "";
+    $("submit-what").textContent = text("todayScored", last.score) + waiting;
     $("submit-form").hidden = false;
+    if (!open) return;
     this.show();
     $("player-name").focus();
   }
 
   async submit() {
     const name = $("player-name").value.trim();
-    if (!this.done) return;
+    const game = this.unsent.at(-1);
+    if (!game) return;
     if (name.length === 0 || [...name].length > MAX_NAME) {
       this.say(text("nameNeeded", MAX_NAME));
       $("player-name").focus();
@@ -165,11 +228,13 @@ export class Online {
       const entry = await ask("/api/games", {
         method: "POST",
         headers: { "Content-Type": "application/json" },
-        body: JSON.stringify({ name, board: "daily", token: this.done.token, replay: this.done.recording }),
+        body: JSON.stringify({ name, board: "daily", token: game.token, replay: game.recording }),
       });
       this.ownIds.add(String(entry.id));
-      this.done = null;
-      $("submit-form").hidden = true;
+      this.unsent = this.kept(game.date).filter((g) => g.recording !== game.recording);
+      writeUnsent(this.unsent);
+      if (this.unsent.length > 0) this.offer(false);
+      else $("submit-form").hidden = true;
       this.say(text("ranked", entry.rank));
       this.board = "daily";
       await this.fill();
@@ -253,4 +318,22 @@ export class Online {
     const error = this.game.watch(recording, text("watchingGameOf", name));
     if (error) this.say(error);
   }
+}
+
+// Asks whether the game in play may end; the game goes on while the question stands.
+function askToEndTheGame() {
+  const box = $("end-game");
+  return new Promise((resolve) => {
+    const answer = (yes) => {
+      box.removeEventListener("close", onClose);
+      if (box.open) box.close();
+      resolve(yes);
+    };
+    const onClose = () => answer(false);
+    box.addEventListener("close", onClose);
+    $("end-game-yes").onclick = () => answer(true);
+    $("end-game-no").onclick = () => answer(false);
+    box.showModal();
+    $("end-game-no").focus();
+  });
 }
