@@ -155,6 +155,12 @@ class OnlineTest : public WindowTest {
       if (box->buttonRole(b) == role) return b->click();
   }
 
+  // A picture of a window, where MORVANDELSIK_SHOTS names a folder for them.
+  static void Picture(QWidget* window, const QString& name) {
+    const QString folder = qEnvironmentVariable("MORVANDELSIK_SHOTS");
+    if (!folder.isEmpty()) window->grab().save(QDir(folder).filePath(name));
+  }
+
   void Submit(const QString& name, const QString& said) {
     Tables().NameEdit()->setText(name);
     Tables().SubmitButton()->click();
@@ -239,6 +245,7 @@ TEST_F(OnlineTest, AGameOfTheTenBestGoesToTheTableOfAllTime) {
   ASSERT_TRUE(PlayUntilAGameScores());
   const std::int64_t score = game().Score;
   ASSERT_TRUE(QTest::qWaitFor([&] { return Tables().SubmitButton()->isVisible(); }, kBound));
+  Picture(Tables().window(), "online-offer-all-time.png");
   Submit("Grace", "number 1 of all time");
   EXPECT_EQ(Tables().Shown(), OnlineTables::kAllTime);
   ASSERT_TRUE(QTest::qWaitFor([&] { return Tables().Table()->rowCount() == 1; }, kBound));
@@ -246,6 +253,7 @@ TEST_F(OnlineTest, AGameOfTheTenBestGoesToTheTableOfAllTime) {
   EXPECT_EQ(Tables().Table()->item(0, 2)->text().toLongLong(), score);
   EXPECT_TRUE(Tables().Table()->item(0, 1)->font().bold()) << "the player's own row stands out";
   EXPECT_FALSE(Tables().SubmitButton()->isVisible());
+  Picture(Tables().window(), "online-all-time.png");
 }
 
 // Today's game asked for during a game: the game in play goes on unless the player agrees to end
@@ -259,6 +267,7 @@ TEST_F(OnlineTest, TodaysGameEndsTheGameInPlayOnceThePlayerAgrees) {
   Tables().PlayTodayButton()->click();
   QMessageBox* box = Question();
   ASSERT_NE(box, nullptr);
+  Picture(box, "online-end-game.png");
   Answer(box, QMessageBox::RejectRole);
   Advance(1000);
   EXPECT_EQ(game().Phase(), GamePhase::Playing);
