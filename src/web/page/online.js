@@ -13,8 +13,8 @@ export const NAME_KEY = "Morvandelsik.name";
 export const UNSENT_KEY = "Morvandelsik.unsent";
 // At most this many games wait to be sent; the oldest goes first.
 const MAX_UNSENT = 8;
-// A kept game's recording is no larger than a replay file can be.
-const MAX_RECORDING = 1 << 20;
+// A kept game's recording is no larger than the server takes in a submission.
+const MAX_RECORDING = 2 << 20;
 // A name on the tables: 1 to 20 characters, as the server takes them.
 const MAX_NAME = 20;
 // A server that does not answer within this long is taken as gone for this request.
