@@ -418,6 +418,14 @@ void Session::RecordOneGame(std::uint32_t seed) {
   runSeed_ = game_->FixedSeed;
   game_->DrawCount = 0;
   oneGame_ = std::make_unique<Recording>(*game_, seed, symbols_->On());
+  // Keys held as the game starts are its recording's first inputs, so that playback holds them.
+  for (int vk = 0; vk < 256; ++vk) {
+    if (keys_.State(vk) == 0) continue;
+    ReplayEvent held;
+    held.kind = ReplayEvent::Kind::KeyDown;
+    held.vk = vk;
+    oneGame_->Record(held, Tick());
+  }
 }
 
 void Session::DropOneGame() {

@@ -180,9 +180,9 @@ class Session : private Platform {
   std::string DumpNow(const std::string& name);
   // Records the next game on its own, on the blocks of `seed`, beside whatever the run records:
   // the block generator starts over on that seed, so that the recording played from its start
-  // deals the same blocks. Between games. The game's end closes it, its last line just after that
-  // end as a window closed then would, hands it to onGameRecorded, and gives the blocks back to
-  // the run.
+  // deals the same blocks, and the keys held then are its first inputs. Between games. The game's
+  // end closes it, its last line just after that end as a window closed then would, hands it to
+  // onGameRecorded, and gives the blocks back to the run.
   void RecordOneGame(std::uint32_t seed);
   // Drops that recording before its game ends, and gives the blocks back to the run.
   void DropOneGame();

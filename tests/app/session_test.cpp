@@ -281,9 +281,9 @@ TEST_F(SessionTest, OneGameRecordedMidRunPlaysBackToTheSameState) {
   EXPECT_FALSE(run.RecordingOneGame());
 }
 
-// Every game the player starts is recorded on a seed of its own, each played back to its own end,
-// and handed over with its place in the ten best; an input that starts no game records nothing,
-// and a run that records itself keeps its blocks.
+// Every game the player starts is recorded on a seed of its own, a key held as it starts among its
+// inputs, each played back to its own end, and handed over with its place in the ten best; an
+// input that starts no game records nothing, and a run that records itself keeps its blocks.
 TEST_F(SessionTest, EveryGameIsRecordedOnItsOwnWhileAsked) {
   std::uint32_t seeds = 40;
   session.RecordEveryGame([&] { return ++seeds; });
@@ -300,10 +300,16 @@ TEST_F(SessionTest, EveryGameIsRecordedOnItsOwnWhileAsked) {
   EXPECT_FALSE(session.RecordingOneGame()) << "a command that starts no game records nothing";
   EXPECT_EQ(game().FixedSeed, std::nullopt);
 
+  // A key held as the first game starts is held in its recording too.
+  session.Key(VK_LEFT, KeySource::Keyboard, true);
+  std::string live;
   for (int n = 0; n < 2; ++n) {
     session.Command(MenuItem::STARTG);
     EXPECT_TRUE(session.RecordingOneGame());
+    PlayFor(600);
+    session.Key(VK_LEFT, KeySource::Keyboard, false);
     Throw12();
+    if (n == 0) live = session.DumpNow("first.json");
     // The second game has points, whatever the blocks gave: it takes a place in the ten best.
     if (n == 1) game().Score += 5000;
     session.Command(MenuItem::STOPG);
@@ -312,7 +318,11 @@ TEST_F(SessionTest, EveryGameIsRecordedOnItsOwnWhileAsked) {
   ASSERT_EQ(ended.size(), 2u);
   EXPECT_EQ(ended[0].replay.seed, 42u) << "the switch of the sound drew no seed";
   EXPECT_EQ(ended[1].replay.seed, 43u);
-  EXPECT_EQ(PlayToEnd(ended[0].replay).score, ended[0].score);
+  EXPECT_EQ(ended[0].replay.events.front().kind, Kind::KeyDown);
+  const ReplayResult first = PlayToEnd(ended[0].replay);
+  EXPECT_EQ(first.score, ended[0].score);
+  for (const char* key : {"Score", "Board", "DrawCount", "ThrowCount", "CursorCol"})
+    EXPECT_EQ(Field(first.dumps.at("first.json"), key), Field(live, key)) << key;
   EXPECT_EQ(ended[0].rank < 0, ended[0].score == 0);
   EXPECT_EQ(ended[1].rank, 0);
   EXPECT_EQ(game().FixedSeed, std::nullopt) << "the run's own blocks are back between games";
