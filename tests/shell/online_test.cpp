@@ -197,16 +197,18 @@ TEST_F(OnlineTest, TodaysGameIsKeptSubmittedShownAndWatchedToTheSameEnd) {
   OpenOnline(server.url);
   QElapsedTimer sinceToken;
   sinceToken.start();
+  const std::uint32_t tokenAt = now;
   Tables().PlayTodayButton()->click();
   ASSERT_TRUE(QTest::qWaitFor([&] { return game().Phase() == GamePhase::Playing; }, kBound));
   ASSERT_TRUE(Room().PlayingToday());
-  const std::uint32_t startedAt = now;
   for (Qt::Key key : {Qt::Key_Left, Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space})
     Key(key);
   window->Command(MenuItem::STOPG);
-  const std::uint32_t length = now - startedAt;
   Advance(5000);
   ASSERT_FALSE(Room().PlayingToday());
+  // The recording began after the token came and closed with the game's ending, before now; a
+  // second more stands for the token's request, which may leave after the timer started.
+  const std::uint32_t length = now - tokenAt + 1000;
   const std::int64_t score = game().Score;
   i32 board[12][9];
   std::memcpy(board, game().Board, sizeof board);
