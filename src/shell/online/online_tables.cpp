@@ -42,6 +42,8 @@ OnlineTables::OnlineTables(QWidget* parent) : QWidget(parent) {
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setShowGrid(false);
+  // The numbers take what they need, from the first look at an empty table; the name the rest.
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->horizontalHeader()->setSectionResizeMode(kName, QHeaderView::Stretch);
   table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() +
                            kVisibleRows * table_->verticalHeader()->defaultSectionSize());
@@ -114,9 +116,6 @@ void OnlineTables::Fill(const std::vector<OnlineEntry>& entries, qint64 own) {
     table_->selectRow(row);
     table_->scrollToItem(table_->item(row, kRank));
   }
-  table_->resizeColumnToContents(kRank);
-  table_->resizeColumnToContents(kScore);
-  table_->resizeColumnToContents(kLevel);
   watch_->setEnabled(ChosenId() > 0);
 }
 
