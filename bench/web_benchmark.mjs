@@ -251,8 +251,9 @@ async function main() {
     browser.push(b.cpu);
     floors.push(b.floor);
     frames.push(b.firstFrame);
-    desktop.push(await desktopRun(text));
+    // The floors right after the page, in the moments nearest to it.
     for (const way of WAYS) ways[way].push(await floorRun(chromium, floorSite, way, b.bands, b.factor));
+    desktop.push(await desktopRun(text));
     const idle = await afterAGameRun(chromium, site);
     after.push(idle.afterAGame);
     blank.push(idle.aboutBlank);
@@ -266,8 +267,12 @@ async function main() {
     `browser ${percent(median(browser))} (${percent(median(floors))} between games), ` +
     `desktop ${percent(median(desktop))}, ratio ${(median(browser) / median(desktop)).toFixed(2)}`);
   const cheapest = WAYS.reduce((a, w) => (median(ways[w]) < median(ways[a]) ? w : a));
+  // Each run's page over the same run's floor too: the load of a shared machine drifts less within
+  // a run than between runs.
+  const paired = browser.map((b, run) => b / ways[cheapest][run]);
   console.log(`floors: ${WAYS.map((w) => `${w} ${percent(median(ways[w]))}`).join(", ")}; the page ` +
-    `${(median(browser) / median(ways[cheapest])).toFixed(2)} times the cheapest (${cheapest}); after a ` +
+    `${(median(browser) / median(ways[cheapest])).toFixed(2)} times the cheapest (${cheapest}), run by run ` +
+    `${paired.map((r) => r.toFixed(2)).join(", ")} (median ${median(paired).toFixed(2)}); after a ` +
     `game ${percent(median(after))}, ${(median(after) / median(blank)).toFixed(2)} times about:blank ` +
     `(${percent(median(blank))})`);
   const timers = await timersBetweenGames(chromium, site);

@@ -226,8 +226,10 @@ EMSCRIPTEN_KEEPALIVE const char* mv_replay_dump(const char* name) {
 // What the page tells a screen reader of the game's area, separated by spaces: the crown's display
 // (1: the best score), the score, the next block (kind 0 none, 1 a block, 2 a wildcard; its
 // colour; its push), the lit colours of the gauge as bits, the power level, the phase, whether the
-// game is over, and last the best score as the game shows it.
-EMSCRIPTEN_KEEPALIVE const char* mv_parts() {
+// game is over, and last the best score as the game shows it. Null while the text is the one this
+// returned last: the page asks after every frame, and most frames change none of it.
+EMSCRIPTEN_KEEPALIVE const char* mv_parts_changed() {
+  static std::string last;
   const mv::GameView v = Shell().session().View();
   const int next = BetweenGames(v.phase) ? -1 : v.piece[2];
   const int kind = next == mv::kWild ? 2 : mv::IsBlock(next) ? 1 : 0;
@@ -239,7 +241,10 @@ EMSCRIPTEN_KEEPALIVE const char* mv_parts() {
                       kind == 1 ? mv::SlideOf(next) : 0, gauge, v.powerLevel,
                       static_cast<int>(v.phase), v.gameOver ? 1 : 0})
     text += std::to_string(n) + " ";
-  return Text(text + v.bestText);
+  text += v.bestText;
+  if (text == last) return nullptr;
+  last = std::move(text);
+  return last.c_str();
 }
 
 // A part of the game's area pressed from the page's list of its parts, as a click at its left edge

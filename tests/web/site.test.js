@@ -247,7 +247,62 @@ describe("the help", () => {
       await page.close();
     });
   }
+
+  test("on a phone, its text scrolls in a box of its own, and its Close button stays in reach over none of it", async () => {
+    const phone = { width: 390, height: 844 };
+    const { page, problems } = await openPage(chromium.browser, site(), { ...phone, ratio: 3, touch: true, greeted: false });
+    const close = await rect(page, "#help .close");
+    assert.ok(close.width >= 44 && close.height >= 44, `Close ${close.width}x${close.height}`);
+    assert.ok(close.top >= 0 && close.left >= 0 && close.bottom <= phone.height && close.right <= phone.width, "Close on the screen");
+    for (const atEnd of [false, true]) {
+      const { lines, lastWhole } = await shownLines(page, "#help", atEnd);
+      assert.ok(lines.length > 10, "the help shows its text");
+      const covered = lines.filter((l) => l.left < close.right && l.right > close.left && l.top < close.bottom && l.bottom > close.top);
+      assert.deepEqual(covered.map((l) => l.text), [], atEnd ? "scrolled to its end" : "at its top");
+      assert.equal(lastWhole, atEnd, "its last line is seen at its end, and only there");
+    }
+    // The page itself stays where it is: only the help's text scrolls.
+    assert.equal(await page.evaluate(() => window.scrollY), 0);
+    await page.tap("#help .close");
+    assert.equal(await page.$eval("#help", (h) => h.getClientRects().length), 0, "the help gone");
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
 });
+
+// The lines of text a part shows, scrolled to its top or to its end, each cut to the boxes that
+// scroll it (a line scrolled out of sight is none), as rects with the line's text; and whether its
+// last line is seen whole.
+const shownLines = (page, selector, atEnd) => page.$eval(selector, (part, end) => {
+  const scrollers = [part, ...part.querySelectorAll("*")].filter((el) =>
+    ["auto", "scroll", "hidden"].includes(getComputedStyle(el).overflowY));
+  for (const s of scrollers) s.scrollTop = end ? s.scrollHeight : 0;
+  const cut = (r, el) => {
+    let box = { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+    for (const s of scrollers.filter((s) => s.contains(el))) {
+      const c = s.getBoundingClientRect();
+      const top = c.top + s.clientTop;
+      const left = c.left + s.clientLeft;
+      box = { left: Math.max(box.left, left), top: Math.max(box.top, top),
+        right: Math.min(box.right, left + s.clientWidth), bottom: Math.min(box.bottom, top + s.clientHeight) };
+    }
+    return box.right > box.left && box.bottom > box.top ? box : null;
+  };
+  const lines = [];
+  let last = null;
+  const walker = document.createTreeWalker(part, NodeFilter.SHOW_TEXT);
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    if (!node.textContent.trim() || node.parentElement.closest(".close")) continue;
+    const range = document.createRange();
+    range.selectNodeContents(node);
+    for (const r of range.getClientRects()) {
+      last = { whole: r, seen: cut(r, node.parentElement) };
+      if (last.seen) lines.push({ ...last.seen, text: node.textContent.trim().slice(0, 30) });
+    }
+  }
+  const lastWhole = last?.seen ? last.seen.top <= last.whole.top && last.seen.bottom >= last.whole.bottom : false;
+  return { lines, lastWhole };
+}, atEnd);
 
 // The accessibility tree as a screen reader gets it, as "role name: value" lines.
 async function tree(page) {

@@ -388,6 +388,33 @@ describe("the window's parts", () => {
     await first.page.close();
   });
 
+  test("the audio rests while the game is quiet, and the game's next sound wakes it", async () => {
+    const { page, problems } = await openPage(chromium.browser, site, {
+      before: () => {
+        window.soundsStarted = 0;
+        const start = AudioBufferSourceNode.prototype.start;
+        AudioBufferSourceNode.prototype.start = function (...args) {
+          window.soundsStarted += 1;
+          return start.apply(this, args);
+        };
+      },
+    });
+    // The click that closed the greeting let the audio run; with nothing to sound it rests.
+    const audio = (state) => page.waitForFunction((s) => window.morvandelsik.sounds.context?.state === s, WAIT, state);
+    await audio("suspended");
+    // A game stopped at once ends with its sound, asked for by no key or touch.
+    await page.evaluate(() => {
+      const { engine, plan } = window.morvandelsik;
+      plan(engine.menu(0));
+      plan(engine.menu(2));
+    });
+    await audio("running");
+    assert.ok(await page.evaluate(() => window.soundsStarted) > 0, "the sound played");
+    await audio("suspended");
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
   test("between games no timer runs", async () => {
     const { page } = await openPage(chromium.browser, site);
     assert.equal(await page.evaluate(() => window.morvandelsik.timerPending()), false);

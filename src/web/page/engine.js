@@ -22,6 +22,18 @@ export async function loadEngine(page) {
   // What a replay wrote, by the names of its files.
   const namedOutputs = (names, read) => Object.fromEntries(
     m.UTF8ToString(names()).split("\n").filter(Boolean).map((n) => [n, withText(n, read)]));
+  // The picture's pixels where the module keeps them, looked at in place; made again only should
+  // the module's memory grow, which moves them.
+  let image = null;
+  const picture = () => {
+    const at = m._mv_frame_pixels();
+    if (image?.data.buffer !== m.HEAPU8.buffer || image.data.byteOffset !== at) {
+      const width = m._mv_client_width();
+      const height = m._mv_client_height();
+      image = new ImageData(new Uint8ClampedArray(m.HEAPU8.buffer, at, width * height * 4), width, height);
+    }
+    return image;
+  };
   const api = {
     setSoundLength: (sound, ms) => m._mv_set_sound_length(sound, ms >>> 0),
     start: (settings, seed) =>
@@ -43,8 +55,12 @@ export async function loadEngine(page) {
     // The settings text with the game's values as they stand now.
     settingsNow: (kept = "") => withText(kept, (at) => m.UTF8ToString(m._mv_settings_now(at))),
     phase: () => m._mv_phase(),
-    // The game's area in numbers and the best score, for the page's list of its parts.
-    parts: () => m.UTF8ToString(m._mv_parts()),
+    // The game's area in numbers and the best score, for the page's list of its parts; null while
+    // it is what this returned last.
+    partsChanged: () => {
+      const at = m._mv_parts_changed();
+      return at ? m.UTF8ToString(at) : null;
+    },
     clickPart: (part) => m._mv_click_part(part, wall()),
     // Whether the help greets the player, and the settings text with that choice put in.
     helpAtStart: (kept) => withText(kept, (at) => m._mv_help_at_start(at) !== 0),
@@ -72,10 +88,7 @@ export async function loadEngine(page) {
       const r = m._mv_frame() >> 2;
       const [x, y, w, h] = m.HEAP32.subarray(r, r + 4);
       if (w <= 0 || h <= 0) return null;
-      const width = m._mv_client_width();
-      const height = m._mv_client_height();
-      const pixels = new Uint8ClampedArray(m.HEAPU8.buffer, m._mv_frame_pixels(), width * height * 4);
-      return { x, y, w, h, image: new ImageData(pixels, width, height) };
+      return { x, y, w, h, image: picture() };
     },
     // Hands the module a picture's RGBA pixels.
     putPicture: (n, image) => {

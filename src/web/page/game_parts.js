@@ -43,7 +43,6 @@ export class GameParts {
   // `press(part)` presses a button of the game's area as a click on it does.
   constructor(root, engine, press) {
     this.engine = engine;
-    this.shown = "";
     // Values are read by a screen reader, not reached by Tab: the canvas takes the game's keys.
     const button = (part) => {
       const b = element("button", { type: "button", tabindex: "-1" });
@@ -67,11 +66,10 @@ export class GameParts {
     this.update();
   }
 
-  // Follows the game; costs a comparison of a short text while nothing changed.
+  // Follows the game; costs the module a comparison of a short text while nothing changed.
   update() {
-    const now = this.engine.parts();
-    if (now === this.shown) return;
-    this.shown = now;
+    const now = this.engine.partsChanged();
+    if (now === null) return;
     const words = now.split(" ");
     const [high, score, kind, colour, slide, gauge, level, phase, over] = words.slice(0, 9).map(Number);
     const best = words.slice(9).join(" ").trim();

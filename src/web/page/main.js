@@ -69,6 +69,7 @@ function wake() {
   if (next < 0) closed();
 }
 
+let shownOnce = false;
 function draw() {
   const frame = engine.frame();
   if (!frame) return;
@@ -76,7 +77,10 @@ function draw() {
   // Whatever a screen reader is told of changes with the picture.
   gameParts?.update();
   // The moment the page first shows the game, for the benchmark.
-  if (performance.getEntriesByName("first-frame").length === 0) performance.mark("first-frame");
+  if (!shownOnce) {
+    shownOnce = true;
+    performance.mark("first-frame");
+  }
 }
 
 // The picture as large as the viewport holds beside the bars around it. The bars' sizes may
@@ -317,7 +321,7 @@ async function main() {
   // The sounds come only with a player's action, long after the first frame: they load after it.
   await sounds.load(engine);
   // What the tests and the benchmark ask of the page.
-  window.morvandelsik = { engine, ready: true, version: VERSION, watch, plan, online,
+  window.morvandelsik = { engine, ready: true, version: VERSION, watch, plan, online, sounds,
     watchPaused: () => watching?.paused?.() ?? false, timerPending: () => timer !== 0 };
 }
 

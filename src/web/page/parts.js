@@ -38,10 +38,11 @@ export class Parts {
     if (name === "best") this.fillBest();
     part.hidden = false;
     this.place();
-    // Read from its top: the part itself takes the focus, and Escape or its Close button put it away.
-    part.tabIndex = -1;
-    part.scrollTop = 0;
-    part.focus({ preventScroll: true });
+    // Read from its top: its text takes the focus, so that the keys scroll it, and Escape or its
+    // Close button put it away.
+    const body = part.querySelector(".part-body");
+    body.scrollTop = 0;
+    body.focus({ preventScroll: true });
   }
 
   hide(part) {

@@ -32,10 +32,23 @@ export function waveLengthMs(bytes) {
   return 0;
 }
 
+// An audio context that runs renders silence while no sound plays, and that costs the machine as
+// much as drawing the game: it stands suspended once its last sound has ended and the player has
+// been quiet this long, and wakes for the next key, touch or sound.
+const QUIET_MS = 3000;
+
 export class Sounds {
   constructor() {
     this.buffers = new Array(FILES.length).fill(null);
     this.context = null;
+    // Sounds started and not yet ended.
+    this.playing = 0;
+    // Whether the page put the context to rest (from the moment it asks until it runs again):
+    // unlike one the browser holds back, it may be woken by a sound.
+    this.resting = false;
+    // The last moment the player acted or a sound ended, and the one timer that waits for quiet.
+    this.quietSince = 0;
+    this.quietTimer = 0;
   }
 
   // Fetches the files, tells the game their lengths and decodes them without an audio device.
@@ -54,18 +67,60 @@ export class Sounds {
     }));
   }
 
-  // Called from the player's first key or touch.
+  // Called from each of the player's keys and touches.
   unlock() {
-    if (!this.context) this.context = new AudioContext();
-    if (this.context.state === "suspended") this.context.resume().catch(() => {});
+    if (!this.context) {
+      this.context = new AudioContext();
+      this.context.addEventListener("statechange", () => {
+        if (this.context.state === "running") this.resting = false;
+      });
+    }
+    this.wake();
+    this.restWhenQuiet();
   }
 
   play(sound) {
     const buffer = this.buffers[sound];
-    if (!buffer || !this.context || this.context.state !== "running") return;
+    if (!buffer || !this.context) return;
+    // A context the browser has not let run yet stays silent; one the page let rest wakes.
+    if (this.context.state !== "running" && !this.resting) return;
+    this.wake();
     const source = this.context.createBufferSource();
     source.buffer = buffer;
     source.connect(this.context.destination);
+    source.addEventListener("ended", () => {
+      this.playing -= 1;
+      this.restWhenQuiet();
+    });
+    this.playing += 1;
+    // On a context still waking, the sound starts whole as soon as it runs.
     source.start();
+  }
+
+  // Resumes a context the browser holds until the player acts, or one put to rest, even while
+  // it is still going to rest.
+  wake() {
+    if (this.resting || this.context.state === "suspended") this.context.resume().catch(() => {});
+  }
+
+  // Puts the context to rest once nothing has sounded and the player has not acted for QUIET_MS;
+  // a key held down or a stream of sounds keeps one timer, however many events come.
+  restWhenQuiet() {
+    this.quietSince = performance.now();
+    if (this.quietTimer === 0) this.waitForQuiet(QUIET_MS);
+  }
+
+  waitForQuiet(ms) {
+    this.quietTimer = setTimeout(() => {
+      this.quietTimer = 0;
+      if (this.playing > 0) return;  // the last sound's end waits again
+      const left = this.quietSince + QUIET_MS - performance.now();
+      if (left > 0) {
+        this.waitForQuiet(left);
+      } else if (this.context.state === "running") {
+        this.resting = true;
+        this.context.suspend().catch(() => {});
+      }
+    }, ms);
   }
 }
