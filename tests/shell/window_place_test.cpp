@@ -49,6 +49,35 @@ TEST(WindowPlaceTest, SideWindowsStandBesideTheGameWithoutCoveringIt) {
   }
 }
 
+// Where a large scale leaves no room beside or below the game, each stands against the left or
+// the right edge of the screen, narrowed as far as it may be, where it covers the least of the
+// game and of the others together: at equal cover on the side with more room, and higher up.
+TEST(WindowPlaceTest, WithoutRoomSideWindowsCoverTheLeast) {
+  struct Case {
+    const char* what;
+    QRect area;
+    QRect game;
+    QList<SideRoom> rooms;
+    QList<QRect> places;
+  };
+  const SideRoom small{QSize(300, 200), 0};
+  const Case cases[] = {
+      {"a tall game in the middle of the screen", QRect(0, 0, 1600, 1200),
+       QRect(559, 80, 483, 1060),
+       {{QSize(704, 1300), 700}, {QSize(883, 606), 0}, {QSize(739, 615), 0}},
+       {QRect(0, 0, 700, 1200), QRect(717, 0, 883, 606), QRect(861, 585, 739, 615)}},
+      {"stacked on one side, then on the other", QRect(0, 0, 640, 480),
+       QRect(200, 0, 240, 480), {small, small, small},
+       {QRect(340, 0, 300, 200), QRect(340, 208, 300, 200), QRect(0, 0, 300, 200)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QList<QRect> places = BesideGame(c.game, c.rooms, c.area);
+    EXPECT_EQ(places, c.places);
+    for (const QRect& place : places) EXPECT_TRUE(c.area.contains(place));
+  }
+}
+
 TEST(WindowPlaceTest, RememberedCornerWhileItsScreenIsThereElseCentred) {
   const QSize frame(171, 400);
   const QPoint centred((1600 - 171) / 2, (1500 - 400) / 2);

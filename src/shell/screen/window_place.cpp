@@ -94,19 +94,31 @@ int RoomOn(int side, const QRect& game, const QRect& area) {
   return area.width();
 }
 
-// A frame against the screen's edge on `side`, stacked down from the top below those already
-// there, or at the top when none has room.
-QRect AgainstTheEdge(QSize wanted, int narrowest, int side, const QRect& game,
-                     const QList<QRect>& placed, const QRect& area) {
-  const QSize size(std::clamp(RoomOn(side, game, area), narrowest, wanted.width()),
-                   wanted.height());
-  const int x = side > 0 ? area.right() + 1 - size.width() : area.left();
-  QList<int> ys{area.top()};
-  for (const QRect& r : placed) ys << r.bottom() + 1 + kSpacing;
-  std::sort(ys.begin(), ys.end());
-  for (const int y : ys)
-    if (const QRect frame(QPoint(x, y), size); Free(frame, QRect(), placed, area)) return frame;
-  return QRect(KeptOn(QPoint(x, area.top()), size, area), size);
+// Where no place is free: against the left or the right edge of the screen, at its top, at its
+// bottom or below another side window, wherever it covers the least of the game and of the other
+// side windows together; at equal cover, on the side with more room, and higher up.
+QRect LeastCovering(QSize wanted, int narrowest, int side, const QRect& game,
+                    const QList<QRect>& placed, const QRect& area) {
+  std::optional<QRect> best;
+  qint64 least = 0;
+  for (const int s : {side, -side}) {
+    const QSize size(std::clamp(RoomOn(s, game, area), narrowest, wanted.width()),
+                     wanted.height());
+    const int x = s > 0 ? area.right() + 1 - size.width() : area.left();
+    QList<int> ys{area.top(), area.bottom() + 1 - size.height()};
+    for (const QRect& r : placed) ys << r.bottom() + 1 + kSpacing;
+    std::sort(ys.begin(), ys.end());
+    for (const int y : ys) {
+      const QRect frame(KeptOn(QPoint(x, y), size, area), size);
+      qint64 covered = Overlap(frame, game);
+      for (const QRect& r : placed) covered += Overlap(frame, r);
+      if (!best || covered < least) {
+        best = frame;
+        least = covered;
+      }
+    }
+  }
+  return *best;
 }
 
 }  // namespace
@@ -130,9 +142,7 @@ QList<QRect> BesideGame(const QRect& game, const QList<SideRoom>& rooms, const Q
       }
       if (frame) break;
     }
-    // No room anywhere: against the screen's edges, over as little of the game as can be and
-    // over none of the others where that can be.
-    if (!frame) frame = AgainstTheEdge(wanted, narrowest, sides[0], game, placed, area);
+    if (!frame) frame = LeastCovering(wanted, narrowest, sides[0], game, placed, area);
     placed << *frame;
   }
   return placed;

@@ -46,8 +46,8 @@ struct SideRoom {
 // Where the windows beside the game go, in the order they opened, as frames: each on the side of
 // the game with more room (right or left), stacked down from the game's top and then in columns
 // further out, else on the other side, else below the game; narrowed to fit where that helps.
-// None covers the game or another; one that finds no such place stands against the screen's edge
-// on the side with more room, below the others there where it can.
+// None covers the game or another; one that finds no such place stands against the left or the
+// right edge of the screen, where it covers the least of the game and of the others.
 QList<QRect> BesideGame(const QRect& game, const QList<SideRoom>& rooms, const QRect& area);
 
 }  // namespace mv
