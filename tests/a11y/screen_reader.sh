@@ -17,6 +17,15 @@ said() { grep -a "SPEECH OUTPUT: '" "$log" 2>/dev/null | grep -aqE "$1"; }
 # Orca finds the game's window as it starts. Its debug file holds every word it speaks: no
 # synthesiser is needed, and none is started (one started here could hold Orca up).
 start_program
+# Orca writes its debug file through a buffer: words it has said may wait there, unread, until
+# it has more to write, and nothing more comes while a paused game is quiet. Its customisations,
+# read as it starts, have the file written line by line.
+mkdir -p "$HOME/.local/share/orca"
+cat >"$HOME/.local/share/orca/orca-customizations.py" <<'PY'
+from orca import debug
+if debug.debugFile:
+    debug.debugFile.reconfigure(line_buffering=True)
+PY
 export SPEECHD_CMD
 SPEECHD_CMD=$(command -v false)
 orca --replace --debug-file="$log" >"$work/orca.out" 2>&1 &

@@ -27,20 +27,9 @@ if [ "${1:-}" != "--inside" ]; then
   # Every wait inside is for a condition; the bound only stops a run that hangs for good. A display
   # number of their own, away from the other tests' (xvfb-run picks the first free one from
   # there): keys sent to one game must never reach another's.
-  listen() {
-    timeout 400 dbus-run-session -- xvfb-run -a -n "${A11Y_DISPLAY:-160}" \
-      -s "-screen 0 1024x768x24" bash "$0" --inside "$work"
-  }
-  status=0
-  listen || status=$?
-  # While every processor is busy, Orca can drop an event from its queue; a second game on a fresh
-  # stack tells that from a game that says nothing.
-  if [ "$status" -eq 1 ]; then
-    echo "the game was not heard whole; listening to one more game"
-    status=0
-    listen || status=$?
-  fi
-  exit "$status"
+  timeout 400 dbus-run-session -- xvfb-run -a -n "${A11Y_DISPLAY:-160}" \
+    -s "-screen 0 1024x768x24" bash "$0" --inside "$work"
+  exit
 fi
 
 work=$2
