@@ -28,7 +28,12 @@ if debug.debugFile:
 PY
 export SPEECHD_CMD
 SPEECHD_CMD=$(command -v false)
-orca --replace --debug-file="$log" >"$work/orca.out" 2>&1 &
+# As it starts, Orca stops every other Orca of the same user, wherever it runs. Where it may, it
+# runs in a process namespace of its own, where it sees only itself: another build's listening
+# test on the machine goes on undisturbed.
+alone=(unshare --pid --fork --kill-child --mount-proc)
+"${alone[@]}" true 2>/dev/null || alone=()
+"${alone[@]}" orca --replace --debug-file="$log" >"$work/orca.out" 2>&1 &
 pids+=($!)
 deadline=$((SECONDS + 90))
 until said "Morvandelsik"; do
