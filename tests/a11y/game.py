@@ -122,21 +122,29 @@ def told(pattern):
     return heard
 
 
+def answer(read):
+    """What the program answers, asked again while it is too busy to answer."""
+    return wait_for("an answer from the game", lambda: (read(),))[0]
+
+
+def next_text(area):
+    return answer(lambda: text_of(part(area, "Next")))
+
+
 def held_colour(area):
-    m = re.match(r"In hand: (\w+)", text_of(part(area, "Next")))
+    m = re.match(r"In hand: (\w+)", next_text(area))
     return m.group(1) if m else None
 
 
 def column(area):
-    m = re.search(r"(\d+)", text_of(part(area, "Well")))
+    m = re.search(r"(\d+)", answer(lambda: text_of(part(area, "Well"))))
     return int(m.group(1)) if m else 0
 
 
 def play(area, bound=180):
     """Throws each block onto those of its colour until the score moves."""
     deadline = time.monotonic() + bound
-    score = part(area, "Score")
-    while score.queryValue().currentValue == 0:
+    while answer(lambda: part(area, "Score").queryValue().currentValue) == 0:
         if time.monotonic() > deadline:
             fail("no line in %d seconds of play" % bound)
         target = COLUMNS.get(held_colour(area), 7)
@@ -150,10 +158,10 @@ def play(area, bound=180):
             while column(area) == here and time.monotonic() < end:
                 pump()
                 time.sleep(0.02)
-        before = text_of(part(area, "Next"))
+        before = next_text(area)
         key("space")
         end = time.monotonic() + 3
-        while text_of(part(area, "Next")) == before and time.monotonic() < end:
+        while next_text(area) == before and time.monotonic() < end:
             pump()
             time.sleep(0.05)
         pump()
@@ -176,17 +184,21 @@ def until(condition, bound):
 
 
 def stop(area):
-    """Stops the game through the game menu, by its access keys; a key the menu was not yet
-    ready for is pressed again."""
+    """Stops the game by the key of the game menu's item, the menu opened as a screen reader
+    opens it: Alt chords could reach the game out of order while the screen reader answered each
+    key late on a busy machine. A key the menu was not yet ready for is pressed again."""
     over = lambda: part(area, "Phase").name.startswith("Game over")
-    for _ in range(5):
-        if not game_menu().getState().contains(pyatspi.STATE_SHOWING):
-            key("alt+g")
-        until(lambda: game_menu().getState().contains(pyatspi.STATE_SHOWING), 10)
+    showing = lambda: game_menu().getState().contains(pyatspi.STATE_SHOWING)
+    opener = lambda: find(application(), lambda o: o.getRole() == pyatspi.ROLE_MENU_BAR)[0]
+    for _ in range(4):
+        if not asked(showing):
+            asked(lambda: opener().queryAction().doAction(0))
+            wait_for("the game menu open", showing)
         key("q")
-        if until(over, 5):
+        if until(over, 30):
             return
-    fail("the game did not stop")
+    fail("the game did not stop; the menu shows: %s, the phase's line: %r"
+         % (asked(showing), asked(lambda: part(area, "Phase").name)))
 
 
 def check(condition, message):
