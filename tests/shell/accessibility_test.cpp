@@ -128,6 +128,8 @@ TEST_F(AccessibilityTest, MenuItemsHaveSpokenNames) {
 
 TEST_F(AccessibilityTest, ScoreAndPhaseChangesAreAnnounced) {
   Part("Start a game")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_NE(game().Phase(), GamePhase::Playing) << "the press waits for the call to return";
+  QCoreApplication::processEvents();
   EXPECT_EQ(game().Phase(), GamePhase::Playing) << "the button is pressed through its action";
   EXPECT_TRUE(Heard(QAccessible::ObjectShow, "Playing"));
   EXPECT_NE(ValueOf("Next block"), "") << "the next block's colour";

@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 #include <array>
 #include <optional>
@@ -215,7 +216,8 @@ class PartAccessible : public QAccessibleInterface,
   void doAction(const QString& name) override {
     if (name != pressAction() || !view_) return;
     const Zone z = ZoneOf(part_);
-    view_->ClickPanel(z.panel, z.x + 1, 1);
+    // After the call returns, as a menu item's command (menu_accessible.cpp).
+    QTimer::singleShot(0, view_, [view = view_, z] { view->ClickPanel(z.panel, z.x + 1, 1); });
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 

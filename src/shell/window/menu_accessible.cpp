@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTimer>
 
 namespace mv {
 
@@ -94,7 +95,9 @@ class MenuItemAccessible : public QAccessibleInterface, public QAccessibleAction
   }
   void doAction(const QString& name) override {
     if (!action_ || !action_->isEnabled()) return;
-    if (name == pressAction()) action_->trigger();
+    // The command runs after the call returns: a screen reader waits for that answer, and news
+    // the command gives (a game's end) must not reach it while it waits.
+    if (name == pressAction()) QTimer::singleShot(0, action_, &QAction::trigger);
     if (name != showMenuAction() || !action_->menu()) return;
     if (auto* bar = qobject_cast<QMenuBar*>(Owner())) bar->setActiveAction(action_);
   }
