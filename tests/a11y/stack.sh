@@ -9,6 +9,8 @@ skip() {
   exit 77
 }
 
+source "$(dirname "${BASH_SOURCE[0]}")/../support/program_folder.sh"
+
 # The system's Python, which has the Debian packages' modules (another first on the path may not).
 python=/usr/bin/python3
 
@@ -17,13 +19,7 @@ if [ "${1:-}" != "--inside" ]; then
     command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps)"
   done
   $python -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed (scripts/install-deps)"
-  program=$(readlink -f "$1")
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  mkdir -p "$work/program" "$work/runtime" "$work/home/.config"
-  chmod 700 "$work/runtime"
-  cp "$program" "$work/program/"
-  cp -r "$(dirname "$program")/WAVE" "$work/program/"
+  copy_program "$1"
   # Every wait inside is for a condition; the bound only stops a run that hangs for good. A display
   # number of their own, away from the other tests' (xvfb-run picks the first free one from
   # there): keys sent to one game must never reach another's.
@@ -32,10 +28,8 @@ if [ "${1:-}" != "--inside" ]; then
   exit
 fi
 
-work=$2
-cd "$work"
-export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
-export SDL_AUDIODRIVER=dummy GSETTINGS_BACKEND=memory QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+enter_program_folder "$2"
+export GSETTINGS_BACKEND=memory QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export NO_AT_BRIDGE=0 QT_ACCESSIBILITY=1
 # What is heard is checked in English.
 export LC_ALL=C.UTF-8 LANGUAGE=

@@ -3,25 +3,16 @@
 # sourcing script again inside a new Xvfb. There, `work` is that folder (the current one), and
 # the functions below start the program and drive its window.
 
+source "$(dirname "${BASH_SOURCE[0]}")/../../support/program_folder.sh"
+
 if [ "${1:-}" != "--inside" ]; then
-  program=$(readlink -f "$1")
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  # A copy of the program in a folder of its own keeps its settings file apart from other runs;
-  # so do a runtime folder and a home of its own.
-  mkdir -p "$work/program" "$work/runtime" "$work/home/.config"
-  chmod 700 "$work/runtime"
-  cp "$program" "$work/program/"
-  cp -r "$(dirname "$program")/WAVE" "$work/program/"
+  copy_program "$1"
   # Every wait inside is for a condition; this bound only stops a run that hangs for good.
   timeout 600 xvfb-run -a -s "-screen 0 640x480x24" bash "$0" --inside "$work"
   exit 0
 fi
 
-work=$2
-cd "$work"
-export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
-export SDL_AUDIODRIVER=dummy
+enter_program_folder "$2"
 unset QT_QPA_PLATFORM
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../support/wait.sh"
