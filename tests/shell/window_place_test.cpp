@@ -11,6 +11,23 @@ namespace {
 const QRect kLarge(0, 0, 1600, 1500);
 const QRect kSmall(1600, 0, 1280, 960);
 
+// Side windows opened beside a game on a screen's area, and the frames they should take.
+struct PlaceCase {
+  const char* what;
+  QRect area;
+  QRect game;
+  QList<SideRoom> rooms;
+  QList<QRect> places;
+};
+
+// The frames the case's windows take: those it expects, each wholly on the screen.
+QList<QRect> Placed(const PlaceCase& c) {
+  const QList<QRect> places = BesideGame(c.game, c.rooms, c.area);
+  EXPECT_EQ(places, c.places) << c.what;
+  for (const QRect& place : places) EXPECT_TRUE(c.area.contains(place)) << c.what;
+  return places;
+}
+
 // The windows beside the game, in the order they opened: on the side with more room, stacked
 // down from the game's top, then in a column further out, then on the other side, then below;
 // narrowed where that lets one stand beside the game. None covers the game or another.
@@ -19,14 +36,7 @@ TEST(WindowPlaceTest, SideWindowsStandBesideTheGameWithoutCoveringIt) {
   const SideRoom help{QSize(460, 520), 200};
   const SideRoom table{QSize(330, 300), 0};
   const SideRoom prefs{QSize(300, 150), 0};
-  struct Case {
-    const char* what;
-    QRect area;
-    QRect game;
-    QList<SideRoom> rooms;
-    QList<QRect> places;
-  };
-  const Case cases[] = {
+  const PlaceCase cases[] = {
       {"right, below the first, then further out", wide, QRect(500, 100, 171, 400),
        {help, table, prefs},
        {QRect(679, 100, 460, 520), QRect(679, 628, 330, 300), QRect(1017, 628, 300, 150)}},
@@ -37,12 +47,10 @@ TEST(WindowPlaceTest, SideWindowsStandBesideTheGameWithoutCoveringIt) {
       {"below, where neither side has room", QRect(0, 0, 300, 1000), QRect(0, 0, 171, 400),
        {help}, {QRect(0, 408, 300, 520)}},
   };
-  for (const Case& c : cases) {
+  for (const PlaceCase& c : cases) {
     SCOPED_TRACE(c.what);
-    const QList<QRect> places = BesideGame(c.game, c.rooms, c.area);
-    EXPECT_EQ(places, c.places);
+    const QList<QRect> places = Placed(c);
     for (qsizetype i = 0; i < places.size(); ++i) {
-      EXPECT_TRUE(c.area.contains(places[i])) << i;
       EXPECT_FALSE(places[i].intersects(c.game)) << i;
       for (qsizetype j = 0; j < i; ++j) EXPECT_FALSE(places[i].intersects(places[j])) << i << j;
     }
@@ -53,15 +61,8 @@ TEST(WindowPlaceTest, SideWindowsStandBesideTheGameWithoutCoveringIt) {
 // the right edge of the screen, narrowed as far as it may be, where it covers the least of the
 // game and of the others together: at equal cover on the side with more room, and higher up.
 TEST(WindowPlaceTest, WithoutRoomSideWindowsCoverTheLeast) {
-  struct Case {
-    const char* what;
-    QRect area;
-    QRect game;
-    QList<SideRoom> rooms;
-    QList<QRect> places;
-  };
   const SideRoom small{QSize(300, 200), 0};
-  const Case cases[] = {
+  const PlaceCase cases[] = {
       {"a tall game in the middle of the screen", QRect(0, 0, 1600, 1200),
        QRect(559, 80, 483, 1060),
        {{QSize(704, 1300), 700}, {QSize(883, 606), 0}, {QSize(739, 615), 0}},
@@ -70,12 +71,7 @@ TEST(WindowPlaceTest, WithoutRoomSideWindowsCoverTheLeast) {
        QRect(200, 0, 240, 480), {small, small, small},
        {QRect(340, 0, 300, 200), QRect(340, 208, 300, 200), QRect(0, 0, 300, 200)}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const QList<QRect> places = BesideGame(c.game, c.rooms, c.area);
-    EXPECT_EQ(places, c.places);
-    for (const QRect& place : places) EXPECT_TRUE(c.area.contains(place));
-  }
+  for (const PlaceCase& c : cases) Placed(c);
 }
 
 TEST(WindowPlaceTest, RememberedCornerWhileItsScreenIsThereElseCentred) {
